@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the asset generator and the tests need.
+# Quick when everything is already there: it only asks dpkg.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libsqlite3-dev
+  libgl1-mesa-dri libegl-mesa0
+  espeak-ng lame sox libsox-fmt-all
+  fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
+)
+# Extra tools only the test command needs (a virtual X server for the window test, clang for fuzzing).
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(xvfb xauth xdotool clang)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null 2>&1; then sudo_cmd=(sudo); else
+    echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/tmp/vendaro-apt.log 2>&1 \
+  || { cat /tmp/vendaro-apt.log >&2; exit 1; }

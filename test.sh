@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test: once optimised, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh --test
+jobs=$(nproc)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release
+(cd build/release && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_SANITIZE=ON \
+      -DVENDARO_BUILD_BENCH=OFF -DVENDARO_GENERATE_ASSETS=OFF \
+      -DVENDARO_ASSETS_DIR="$PWD/build/release/assets" >/dev/null
+cmake --build build/sanitize
+(cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs")
+echo "All tests passed."
