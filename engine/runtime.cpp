@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 Runtime* g_current = nullptr;
+uint64_t g_runtimes = 0;
 
 enum PropIndex { pX, pY, pXScale, pYScale, pRotation, pAlpha, pWidth, pHeight, pMaskX, pMaskY, pMaskSX, pMaskSY };
 
@@ -79,7 +80,8 @@ bool within(const DisplayObject* o, const DisplayObject& root) {
 
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(options), step_(options.frameStep), random_(options.seed) {
+Runtime::Runtime(RuntimeOptions options)
+    : options_(options), serial_(++g_runtimes), step_(options.frameStep), random_(options.seed) {
   assert(!g_current && "one runtime at a time");
   g_current = this;
   stage_ = std::make_shared<Group>();
@@ -90,6 +92,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(options), step_(options.fram
 }
 
 Runtime::~Runtime() {
+  // Services first, newest first: they may still call on the runtime while they end.
+  while (!shutdownHooks_.empty()) {
+    auto hook = std::move(shutdownHooks_.back());
+    shutdownHooks_.pop_back();
+    if (hook) hook();
+  }
   // Drop every callback first: they may hold display objects.
   timers_.clear();
   tweens_.clear();

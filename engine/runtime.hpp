@@ -80,6 +80,11 @@ class Runtime {
   // The runtime in use; there is one at a time.
   static Runtime& current();
   static bool exists();
+  // A number unique to this runtime within the process; runtimes made later have larger ones.
+  uint64_t serial() const { return serial_; }
+  // Runs fn when this runtime is destroyed, before anything else is torn down; the last added runs first.
+  // Services that live as long as one runtime (audio, scenes) end here.
+  void onShutdown(std::function<void()> fn) { shutdownHooks_.push_back(std::move(fn)); }
 
   // ---- clock
   // ms since start; inside a due item's callback, that item's due time.
@@ -282,6 +287,8 @@ class Runtime {
   static bool ownerGone(const Owner& o, bool hasOwner);
 
   RuntimeOptions options_;
+  uint64_t serial_;
+  std::vector<std::function<void()>> shutdownHooks_;
   double now_ = 0;
   int64_t frame_ = 0;
   double step_;
