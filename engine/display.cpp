@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/canvas.hpp"
+#include "engine/mask.hpp"
 #include "engine/runtime.hpp"
 
 namespace engine {
@@ -128,7 +130,23 @@ void DisplayObject::draw(Canvas& canvas, const Affine& parentToStage, double par
   if (!visible || removed_) return;
   double a = parentAlpha * alpha_;
   if (a <= 0) return;
-  drawSelf(canvas, parentToStage * localTransform(), a);
+  Affine world = parentToStage * localTransform();
+  drawMasked(canvas, world, localBox().centre(), [&] { drawSelf(canvas, world, a); });
+}
+
+void DisplayObject::drawMasked(Canvas& canvas, const Affine& world, Point maskCentre,
+                               const std::function<void()>& drawContent) const {
+  if (!mask || !mask->loaded()) {
+    drawContent();
+    return;
+  }
+  // The mask's pixels, centred on its place and scaled and turned about it, in the object's own units.
+  Affine maskToStage = world * Affine::translate(maskCentre.x + maskX, maskCentre.y + maskY) *
+                       Affine::rotate(maskRotation) * Affine::scale(maskScaleX, maskScaleY) *
+                       Affine::translate(-mask->width() / 2.0, -mask->height() / 2.0);
+  canvas.beginMask();
+  drawContent();
+  canvas.endMask(*mask, maskToStage);
 }
 
 Bounds Leaf::localBox() const {
@@ -191,7 +209,9 @@ void Group::draw(Canvas& canvas, const Affine& parentToStage, double parentAlpha
   if (!visible || removed()) return;
   double a = parentAlpha * alpha();
   if (a <= 0) return;
-  drawChildren(canvas, parentToStage * localTransform(), a);
+  Affine world = parentToStage * localTransform();
+  // A group's mask sits on its origin, the (0, 0) of its children's units.
+  drawMasked(canvas, world, {0, 0}, [&] { drawChildren(canvas, world, a); });
 }
 
 void Group::drawChildren(Canvas& canvas, const Affine& world, double a) const {

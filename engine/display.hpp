@@ -115,6 +115,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void onRemoved() {}
   // Leaves draw their own pixels here; world maps the local box to the stage.
   virtual void drawSelf(Canvas&, const Affine& /*world*/, double /*alpha*/) const {}
+  // Runs drawContent clipped by the mask, if one is set, centred on maskCentre (local units) + maskX, maskY.
+  void drawMasked(Canvas& canvas, const Affine& world, Point maskCentre, const std::function<void()>& drawContent) const;
 
  private:
   friend class Group;

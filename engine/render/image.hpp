@@ -1,0 +1,52 @@
+// A bitmap the renderer turns into a texture: a picture file, a rendered text, a placeholder or a mask.
+//
+// An Image knows its pixel size from the start but makes its pixels only when a renderer first needs them,
+// so building a scene headless never decodes a picture. Renderers cache one texture per Image (by id) and
+// let it go once the last holder of the Image is gone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Image {
+ public:
+  // Makes the pixels as a new ARGB8888 surface owned by the caller, or null when it cannot.
+  using Producer = std::function<SDL_Surface*()>;
+
+  Image(int width, int height, Producer producer, std::string label);
+  // An image whose pixels are already made (the surface is adopted).
+  Image(SDL_Surface* ready, std::string label);
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  // Unique for the run; never reused.
+  uint64_t id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // What the image shows, for logs ("images/bg/sky.png", "text 'Hello'").
+  const std::string& label() const { return label_; }
+  // A new ARGB8888 surface of the pixels, owned by the caller; null when they cannot be made.
+  SDL_Surface* makeSurface() const;
+
+ private:
+  uint64_t id_;
+  int width_, height_;
+  Producer producer_;
+  mutable SDL_Surface* ready_ = nullptr;
+  std::string label_;
+};
+
+// The picture file at fullPath, cached by path while anything holds it; null when the file is missing or
+// its size cannot be read. Only the header is read here.
+std::shared_ptr<const Image> imageFromFile(const std::string& fullPath);
+// A labelled stand-in picture of w x h pixels for something that failed to load.
+std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h);
+
+}  // namespace engine

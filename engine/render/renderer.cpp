@@ -1,0 +1,391 @@
+#include "engine/render/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display.hpp"
+#include "engine/log.hpp"
+#include "engine/mask.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/sdl_libs.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine::render {
+namespace {
+
+Uint8 to255(double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
+  return SDL_Vertex{{float(p.x), float(p.y)}, c, {u, v}};
+}
+
+// Bilinear luminance at mask pixel coordinates (u, v); everything outside the picture is 0.
+double sampleMask(const std::vector<uint8_t>& lum, int w, int h, double u, double v) {
+  double fx = u - 0.5, fy = v - 0.5;
+  int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+  double tx = fx - x0, ty = fy - y0;
+  auto at = [&](int x, int y) -> double {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.0 : lum[size_t(y) * size_t(w) + size_t(x)];
+  };
+  double top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
+  double bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
+  return top * (1 - ty) + bottom * ty;
+}
+
+Renderer* g_windowRenderer = nullptr;
+std::unique_ptr<Renderer>& offscreenInstance() {
+  static std::unique_ptr<Renderer> r;
+  return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- making
+
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window)
+    : r_(r), surface_(surface), window_(window) {}
+
+std::unique_ptr<Renderer> Renderer::offscreen() {
+  ensureImageAndFontLibraries();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kStageWidth, kStageHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    log(std::string("the software renderer could not start: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> out(new Renderer(r, s, nullptr));
+  if (!out->init()) return nullptr;
+  return out;
+}
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, const std::string& driver) {
+  ensureImageAndFontLibraries();
+  if (!driver.empty()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+    // Naming a driver turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  }
+  Uint32 flags = driver == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_TARGETTEXTURE;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r) {
+    log(std::string("no renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> out(new Renderer(r, nullptr, window));
+  out->stageTarget_ = out->makeTarget();
+  if (!out->stageTarget_ || !out->init()) {
+    log(std::string("the window's renderer has no render targets: ") + SDL_GetError());
+    return nullptr;
+  }
+  return out;
+}
+
+bool Renderer::init() {
+  SDL_BlendMode mask = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                  SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_BlendMode premul = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  maskMode_ = int(mask);
+  premultipliedMode_ = int(premul);
+  // The software renderer refuses custom blending; masks then go through the CPU.
+  SDL_Texture* probe = makeTarget();
+  if (!probe) return false;
+  gpuMasks_ = SDL_SetTextureBlendMode(probe, mask) == 0 && SDL_SetTextureBlendMode(probe, premul) == 0;
+  layers_.push_back(probe);
+  return true;
+}
+
+Renderer::~Renderer() {
+  if (g_windowRenderer == this) g_windowRenderer = nullptr;
+  // Destroying the renderer frees every texture made with it.
+  if (r_) SDL_DestroyRenderer(r_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Renderer::makeTarget() {
+  SDL_Texture* t =
+      SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kStageWidth, kStageHeight);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+std::string Renderer::driverName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r_, &info) == 0 ? info.name : "";
+}
+
+// ---------------------------------------------------------------- textures
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
+  if (!img) return nullptr;
+  auto it = textures_.find(img->id());
+  if (it != textures_.end()) return it->second.texture;
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = img->makeSurface()) {
+    t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+  }
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    ++stats_.texturesMade;
+  } else {
+    log("no texture for " + img->label());
+  }
+  // A failed image is remembered too, so it is not tried again every frame.
+  size_t bytes = t ? size_t(img->width()) * size_t(img->height()) * 4 : 0;
+  textures_.emplace(img->id(), HeldTexture{img, t, bytes});
+  stats_.textures = textures_.size();
+  stats_.textureBytes += bytes;
+  return t;
+}
+
+void Renderer::sweepTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.image.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      stats_.textureBytes -= it->second.bytes;
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  stats_.textures = textures_.size();
+}
+
+// ---------------------------------------------------------------- a frame
+
+SDL_Texture* Renderer::targetAt(int depth) const {
+  return depth == 0 ? stageTarget_ : layers_[size_t(depth - 1)];
+}
+
+void Renderer::drawFrame(const DisplayObject& root) {
+  depth_ = 0;
+  SDL_SetRenderTarget(r_, stageTarget_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, to255(background_.r), to255(background_.g), to255(background_.b), 255);
+  SDL_RenderClear(r_);
+  root.draw(*this, Affine{}, 1);
+  SDL_RenderFlush(r_);
+  sweepTextures();
+}
+
+void Renderer::present() {
+  if (!window_) return;
+  SDL_SetRenderTarget(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r_, stageTarget_, nullptr, nullptr);  // stretched on each axis
+  SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_BLEND);
+  SDL_RenderPresent(r_);
+}
+
+std::vector<uint32_t> Renderer::readPixels() {
+  std::vector<uint32_t> px(size_t(kStageWidth) * kStageHeight);
+  SDL_SetRenderTarget(r_, stageTarget_);
+  // Always read the 800 x 480 target, never the window: the window's size is not the stage's.
+  SDL_Rect all{0, 0, kStageWidth, kStageHeight};
+  if (SDL_RenderReadPixels(r_, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), kStageWidth * 4) != 0) {
+    log(std::string("reading the stage failed: ") + SDL_GetError());
+    return {};
+  }
+  return px;
+}
+
+bool Renderer::savePng(const std::string& file) {
+  std::vector<uint32_t> px = readPixels();
+  if (px.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kStageWidth, kStageHeight, 32, kStageWidth * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) log("screenshot " + file + " could not be written: " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+// ---------------------------------------------------------------- the canvas
+
+void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& src, const Quad& q, Color tint,
+                         double alpha) {
+  SDL_Color c{to255(tint.r), to255(tint.g), to255(tint.b), to255(tint.a * alpha)};
+  if (c.a == 0 || src.width() <= 0 || src.height() <= 0) return;
+  SDL_Texture* t = textureFor(img);
+  if (!t) return;
+  const Point* p = q.p;
+  bool axisAligned = p[0].y == p[1].y && p[0].x == p[3].x && p[2].y == p[3].y && p[1].x == p[2].x;
+  if (axisAligned) {
+    // The copy path is the fast one on the software renderer; flips come from the corner order.
+    SDL_FRect d{float(std::min(p[0].x, p[1].x)), float(std::min(p[0].y, p[3].y)), float(std::abs(p[1].x - p[0].x)),
+                float(std::abs(p[3].y - p[0].y))};
+    if (d.w <= 0 || d.h <= 0) return;
+    SDL_Rect s{int(std::lround(src.xMin)), int(std::lround(src.yMin)), int(std::lround(src.width())),
+               int(std::lround(src.height()))};
+    int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    if (flip) SDL_RenderCopyExF(r_, t, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(r_, t, &s, &d);
+    return;
+  }
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  float iw = float(img->width()), ih = float(img->height());
+  float u0 = float(src.xMin) / iw, u1 = float(src.xMax) / iw, v0 = float(src.yMin) / ih, v1 = float(src.yMax) / ih;
+  SDL_Vertex v[4] = {vertex(p[0], c, u0, v0), vertex(p[1], c, u1, v0), vertex(p[2], c, u1, v1),
+                     vertex(p[3], c, u0, v1)};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, t, v, 4, idx, 6);
+}
+
+void Renderer::fillTriangles(std::span<const Point> pts, Color color, double alpha) {
+  SDL_Color c{to255(color.r), to255(color.g), to255(color.b), to255(color.a * alpha)};
+  if (c.a == 0 || pts.size() < 3) return;
+  // Untextured geometry blends by the renderer's draw mode, which clearing leaves at "none".
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Vertex> v;
+  v.reserve(pts.size());
+  for (Point p : pts) v.push_back(vertex(p, c));
+  SDL_RenderGeometry(r_, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+}
+
+void Renderer::beginMask() {
+  ++depth_;
+  while (layers_.size() < size_t(depth_)) {
+    SDL_Texture* t = makeTarget();
+    if (!t) {
+      // No layer to draw on: the content is drawn unclipped rather than lost.
+      --depth_;
+      log("no layer for a mask");
+      return;
+    }
+    layers_.push_back(t);
+  }
+  SDL_SetRenderTarget(r_, targetAt(depth_));
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+}
+
+void Renderer::endMask(const MaskImage& mask, const Affine& maskToStage) {
+  if (depth_ == 0) return;
+  SDL_Texture* layer = targetAt(depth_);
+  --depth_;
+  // The layer holds the content premultiplied by its alpha, as blending onto a clear target leaves it.
+  if (gpuMasks_) maskOnGpu(mask, maskToStage, layer);
+  else maskOnCpu(mask, maskToStage, layer);
+}
+
+void Renderer::maskOnGpu(const MaskImage& mask, const Affine& m, SDL_Texture* layer) {
+  SDL_Texture* cov = textureFor(mask.coverage());
+  if (!coverage_) coverage_ = makeTarget();
+  if (cov && coverage_) {
+    // Place the mask on a clear target, so that everything outside it covers nothing...
+    SDL_SetRenderTarget(r_, coverage_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetTextureBlendMode(cov, SDL_BLENDMODE_NONE);
+    SDL_Color white{255, 255, 255, 255};
+    Quad q = quadOf(m, {0, 0, double(mask.width()), double(mask.height())});
+    SDL_Vertex v[4] = {vertex(q.p[0], white, 0, 0), vertex(q.p[1], white, 1, 0), vertex(q.p[2], white, 1, 1),
+                       vertex(q.p[3], white, 0, 1)};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, cov, v, 4, idx, 6);
+    // ...then multiply the layer, colour and alpha, by the coverage.
+    SDL_SetRenderTarget(r_, layer);
+    SDL_SetTextureBlendMode(coverage_, SDL_BlendMode(maskMode_));
+    SDL_RenderCopy(r_, coverage_, nullptr, nullptr);
+  }
+  SDL_SetRenderTarget(r_, targetAt(depth_));
+  SDL_SetTextureBlendMode(layer, SDL_BlendMode(premultipliedMode_));
+  SDL_RenderCopy(r_, layer, nullptr, nullptr);
+  SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::maskOnCpu(const MaskImage& mask, const Affine& m, SDL_Texture* layer) {
+  // Only the stage pixels under the mask picture can show.
+  Bounds b = m.map({0, 0, double(mask.width()), double(mask.height())});
+  int x0 = std::max(0, int(std::floor(b.xMin))), y0 = std::max(0, int(std::floor(b.yMin)));
+  int x1 = std::min(kStageWidth, int(std::ceil(b.xMax))), y1 = std::min(kStageHeight, int(std::ceil(b.yMax)));
+  const std::vector<uint8_t>& lum = mask.luminance();
+  if (x1 <= x0 || y1 <= y0 || lum.empty()) {
+    SDL_SetRenderTarget(r_, targetAt(depth_));
+    return;
+  }
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  scratch_.resize(size_t(r.w) * size_t(r.h));
+  SDL_SetRenderTarget(r_, layer);
+  if (SDL_RenderReadPixels(r_, &r, SDL_PIXELFORMAT_ARGB8888, scratch_.data(), r.w * 4) != 0) {
+    SDL_SetRenderTarget(r_, targetAt(depth_));
+    return;
+  }
+  Affine inv = m.inverse();
+  int mw = mask.width(), mh = mask.height();
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x) {
+      uint32_t& p = scratch_[size_t(y) * size_t(r.w) + size_t(x)];
+      uint32_t a = p >> 24;
+      if (a == 0) {
+        p = 0;
+        continue;
+      }
+      Point u = inv.apply({x0 + x + 0.5, y0 + y + 0.5});
+      uint32_t l = uint32_t(std::lround(sampleMask(lum, mw, mh, u.x, u.y)));
+      if (l == 0) {
+        p = 0;
+        continue;
+      }
+      // Back to straight alpha for plain blending, then fade by the mask.
+      uint32_t cr = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
+      uint32_t cg = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
+      uint32_t cb = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+      p = (((a * l + 127) / 255) << 24) | (cr << 16) | (cg << 8) | cb;
+    }
+  if (!streaming_) {
+    streaming_ =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kStageWidth, kStageHeight);
+    if (streaming_) SDL_SetTextureBlendMode(streaming_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(r_, targetAt(depth_));
+  if (!streaming_) return;
+  SDL_UpdateTexture(streaming_, &r, scratch_.data(), r.w * 4);
+  SDL_RenderCopy(r_, streaming_, &r, &r);
+}
+
+// ---------------------------------------------------------------- the screen renderer
+
+Renderer* screenRenderer() {
+  if (g_windowRenderer) return g_windowRenderer;
+  auto& o = offscreenInstance();
+  if (!o) o = Renderer::offscreen();
+  return o.get();
+}
+
+void setWindowRenderer(Renderer* r) { g_windowRenderer = r; }
+
+void releaseOffscreenRenderer() { offscreenInstance().reset(); }
+
+}  // namespace engine::render
+
+namespace engine {
+
+bool saveScreenshot(const std::string& file) {
+  render::Renderer* r = render::screenRenderer();
+  if (!r || !Runtime::exists()) {
+    log("screenshot " + file + ": nothing to draw with");
+    return false;
+  }
+  r->drawFrame(Runtime::current().stage());
+  return r->savePng(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include <fstream>
+
+#include "engine/log.hpp"
+#include "engine/picture.hpp"
+#include "engine/render/png_size.hpp"
+#include "tests/engine/render_fixture.hpp"
+
+using namespace engine;
+
+using Pictures = RenderTest;
+
+TEST_F(Pictures, NaturalSizeComesFromTheFileAndStretchingSetsIt) {
+  writeSolid("images/a.png", 30, 20, 0xFFFF0000);
+  auto p = newImage(&rt->stage(), "images/a.png");
+  EXPECT_TRUE(p->loaded());
+  EXPECT_EQ(p->width(), 30);
+  EXPECT_EQ(p->height(), 20);
+  auto q = newImageRect(&rt->stage(), "images/a.png", 90, 10);
+  EXPECT_EQ(q->width(), 90);
+  EXPECT_EQ(q->height(), 10);
+  EXPECT_EQ(q->pixelWidth(), 30);
+  EXPECT_EQ(q->screenBounds(), (Bounds{-45, -5, 45, 5}));
+}
+
+TEST_F(Pictures, OnlyTheHeaderIsReadWhenAPictureIsMade) {
+  // A valid header followed by garbage: the size is known, nothing is decoded until drawn.
+  writeSolid("big.png", 1600, 960, 0xFF00FF00);
+  std::string file = dir + "/big.png";
+  std::filesystem::resize_file(file, 40);
+  auto p = newImage(&rt->stage(), "big.png");
+  EXPECT_TRUE(p->loaded());
+  EXPECT_EQ(p->width(), 1600);
+  EXPECT_EQ(p->height(), 960);
+  // Drawing it fails quietly.
+  std::vector<std::string> lines;
+  setLogSink([&](const std::string& l) { lines.push_back(l); });
+  draw();
+  setLogSink({});
+  EXPECT_FALSE(lines.empty());
+  EXPECT_TRUE(near(at(400, 240), kBlack));
+}
+
+TEST_F(Pictures, PngHeaderReaderRejectsWhatIsNoPng) {
+  writeSolid("ok.png", 7, 3, 0xFF000000);
+  EXPECT_EQ(pngSize(dir + "/ok.png"), (PixelSize{7, 3}));
+  std::ofstream(dir + "/text.png") << "this is not a picture, just some text long enough";
+  EXPECT_FALSE(pngSize(dir + "/text.png"));
+  std::ofstream(dir + "/short.png") << "\x89PNG";
+  EXPECT_FALSE(pngSize(dir + "/short.png"));
+  EXPECT_FALSE(pngSize(dir + "/none.png"));
+}
+
+TEST_F(Pictures, AMissingPictureIsALabelledPlaceholderOfTheSizeAskedFor) {
+  std::vector<std::string> lines;
+  setLogSink([&](const std::string& l) { lines.push_back(l); });
+  auto a = newImage(&rt->stage(), "images/missing.png");
+  EXPECT_TRUE(lines.empty()) << "quiet unless asked";
+  setLogMissingResources(true);
+  auto b = newImageRect(&rt->stage(), "images/missing2.png", 120, 50);
+  setLogMissingResources(false);
+  setLogSink({});
+  EXPECT_FALSE(a->loaded());
+  EXPECT_EQ(a->width(), 64);
+  EXPECT_EQ(a->height(), 64);
+  EXPECT_EQ(b->width(), 120);
+  EXPECT_EQ(b->height(), 50);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("missing2.png"), std::string::npos);
+  // The placeholder is drawn: something shows where the picture should be.
+  a->remove();
+  b->setPosition(400, 240);
+  draw();
+  EXPECT_GT(inked(340, 215, 460, 265), 120 * 50 / 2);
+  EXPECT_EQ(inked(0, 0, 300, 200), 0);
+}
+
+TEST_F(Pictures, PathsLeavingTheResourceFolderAreRefused) {
+  writeSolid("inside.png", 4, 4, 0xFFFFFFFF);
+  std::filesystem::create_directories(dir + "/sub");
+  for (const char* bad : {"../inside.png", "sub/../inside.png", "/etc/passwd", "sub\\inside.png", "", "sub//x.png"}) {
+    auto p = newImage(&rt->stage(), bad);
+    EXPECT_FALSE(p->loaded()) << bad;
+  }
+  EXPECT_TRUE(newImage(&rt->stage(), "inside.png")->loaded());
+}
+
+TEST_F(Pictures, EveryResourceAskedForIsRecordedWithWhetherItWasFound) {
+  writeSolid("images/here.png", 4, 4, 0xFFFFFFFF);
+  newImage(nullptr, "images/here.png");
+  newImage(nullptr, "images/gone.png");
+  newImage(nullptr, "images/here.png");
+  std::vector<ResourceUse> uses = resourceUses();
+  EXPECT_EQ(uses, (std::vector<ResourceUse>{{"images/gone.png", false}, {"images/here.png", true}}));
+}
+
+TEST_F(Pictures, APictureCanComeFromAnotherBaseFolder) {
+  std::string docs = dir + "/docs";
+  std::filesystem::create_directories(docs);
+  writeSolid("docs/photo.png", 10, 12, 0xFF0000FF);
+  auto p = newImage(&rt->stage(), "photo.png", docs);
+  EXPECT_TRUE(p->loaded());
+  EXPECT_EQ(p->height(), 12);
+  // Pictures from other folders are no assets: the resource record leaves them out.
+  EXPECT_TRUE(resourceUses().empty());
+}
+
+TEST_F(Pictures, APictureIsDrawnWhereItsBoxIs) {
+  writeSolid("red.png", 20, 10, 0xFFFF0000);
+  auto p = newImage(&rt->stage(), "red.png");
+  p->setPosition(100, 100);
+  draw();
+  EXPECT_TRUE(near(at(100, 100), kRed));
+  EXPECT_TRUE(near(at(91, 96), kRed));
+  EXPECT_TRUE(near(at(88, 100), kBlack));
+  EXPECT_TRUE(near(at(100, 107), kBlack));
+  EXPECT_EQ(inked(0, 0, 800, 480), 200);
+}
+
+TEST_F(Pictures, TintMultipliesThePictureColours) {
+  writeSolid("warm.png", 40, 40, 0xFFC86432);  // (200, 100, 50)
+  auto p = newImage(&rt->stage(), "warm.png");
+  p->setPosition(100, 100);
+  p->setFillColor({0.5, 1, 0});
+  auto plain = newImage(&rt->stage(), "warm.png");
+  plain->setPosition(200, 100);
+  draw();
+  EXPECT_TRUE(near(at(100, 100), {100, 100, 0}));
+  EXPECT_TRUE(near(at(200, 100), {200, 100, 50}));
+}
+
+TEST_F(Pictures, AlphaAndTransparentPixelsBlendOverWhatLiesBelow) {
+  auto below = box(400, 240, 200, 200);
+  below->setFillColor({0, 0, 1});
+  // Left half opaque white, right half fully transparent.
+  writePng("half.png", 40, 40, [](int x, int) { return x < 20 ? 0xFFFFFFFFu : 0x00FFFFFFu; });
+  auto p = newImage(&rt->stage(), "half.png");
+  p->setPosition(400, 240);
+  p->setAlpha(0.5);
+  draw();
+  EXPECT_TRUE(near(at(390, 240), {128, 128, 255}, 8));
+  EXPECT_TRUE(near(at(410, 240), kBlue));
+}
+
+TEST_F(Pictures, FlippedByANegativeScale) {
+  writePng("lr.png", 20, 10, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF00FF00u; });
+  auto p = newImage(&rt->stage(), "lr.png");
+  p->setPosition(100, 100);
+  p->xScale = -1;
+  draw();
+  EXPECT_TRUE(near(at(95, 100), kGreen));
+  EXPECT_TRUE(near(at(105, 100), kRed));
+}
+
+TEST_F(Pictures, TexturesAreMadeOnceAndSharedAndFreedWithTheirLastPicture) {
+  writeSolid("shared.png", 16, 16, 0xFFFFFFFF);
+  auto a = newImage(&rt->stage(), "shared.png");
+  auto b = newImageRect(&rt->stage(), "shared.png", 40, 40);
+  b->visible = false;
+  draw();  // lets go of what earlier tests left
+  b->visible = true;
+  int64_t before = renderer->stats().texturesMade;
+  size_t held = renderer->stats().textures;
+  draw();
+  draw();
+  EXPECT_EQ(renderer->stats().texturesMade, before);
+  EXPECT_EQ(renderer->stats().textures, held);
+  a->remove();
+  draw();
+  EXPECT_EQ(renderer->stats().textures, held) << "b still shows it";
+  b->remove();
+  a.reset();
+  b.reset();
+  draw();
+  EXPECT_EQ(renderer->stats().textures, held - 1);
+}
+
+TEST_F(Pictures, AScreenshotIsAnEightHundredByFourHundredEightyPng) {
+  writeSolid("red.png", 20, 20, 0xFFFF0000);
+  newImage(&rt->stage(), "red.png")->setPosition(50, 60);
+  std::string shot = dir + "/shot.png";
+  ASSERT_TRUE(saveScreenshot(shot));
+  EXPECT_EQ(pngSize(shot), (PixelSize{800, 480}));
+  SDL_Surface* raw = IMG_Load(shot.c_str());
+  ASSERT_NE(raw, nullptr);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  uint32_t p = static_cast<uint32_t*>(s->pixels)[60 * (s->pitch / 4) + 50];
+  uint32_t q = static_cast<uint32_t*>(s->pixels)[200 * (s->pitch / 4) + 200];
+  SDL_FreeSurface(s);
+  EXPECT_EQ(p, 0xFFFF0000u);
+  EXPECT_EQ(q, 0xFF000000u);
+  EXPECT_FALSE(saveScreenshot(dir + "/no/such/folder/shot.png"));
+}
