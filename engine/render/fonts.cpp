@@ -38,7 +38,8 @@ std::string fontFileFor(std::string_view fontName) {
 namespace render {
 
 TTF_Font* openFont(const std::string& file, int pointSize) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> open;
+  // Fonts stay open for the whole run; the table is never destroyed, so they stay reachable to the end.
+  static auto& open = *new std::map<std::pair<std::string, int>, TTF_Font*>;
   pointSize = std::max(1, pointSize);
   auto key = std::make_pair(file, pointSize);
   if (auto it = open.find(key); it != open.end()) return it->second;
