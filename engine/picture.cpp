@@ -12,7 +12,7 @@ namespace engine {
 std::shared_ptr<const Image> loadPictureFile(const std::string& path, const std::string& baseDir) {
   std::optional<std::string> file = resourcePath(path, baseDir);
   std::shared_ptr<const Image> img = file ? imageFromFile(*file) : nullptr;
-  if (baseDir.empty()) noteResourceUse(path, img != nullptr);
+  if (baseDir.empty() && !path.empty()) noteResourceUse(path, img != nullptr);
   if (!img && logMissingResources())
     log(file ? "picture " + *file + " is missing" : "picture path \"" + path + "\" is refused");
   return img;
