@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.hpp"
+#include "engine/resources.hpp"
 #include "engine/system_lifetime.hpp"
 
 namespace engine {
@@ -145,8 +146,9 @@ Sound Audio::load(const std::string& path, files::Base base) {
   std::shared_ptr<const Clip> clip;
   if (auto set = setLengths_.find(key); set != setLengths_.end()) {
     clip = std::make_shared<Clip>(set->second);
-  } else if (auto file = files::pathIn(base, path)) {
-    clip = backend_->load(*file);
+  } else {
+    if (auto file = files::pathIn(base, path)) clip = backend_->load(*file);
+    if (base == files::Base::resources) noteResourceUse(path, clip != nullptr);
   }
   if (!clip) {
     record(0, key, AudioEvent::fail, 0);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/resources.hpp"
 #include "engine/system_lifetime.hpp"
 
 namespace engine::files {
@@ -54,7 +55,7 @@ fs::path defaultCaches() {
 
 fs::path defaultFolder(Base b) {
   switch (b) {
-    case Base::resources: return fs::current_path();
+    case Base::resources: return resourceDir().empty() ? fs::current_path() : fs::path(resourceDir());
     case Base::documents: return defaultDocuments();
     case Base::caches: return defaultCaches();
     case Base::temporary: return tempRoot() / "vendaro";
@@ -87,7 +88,10 @@ fs::path folder(Base base) {
   return o.empty() ? defaultFolder(base) : o;
 }
 
-void setFolder(Base base, const fs::path& dir) { overrides().edit()[indexOf(base)] = dir; }
+void setFolder(Base base, const fs::path& dir) {
+  if (base == Base::resources) setResourceDir(dir.string());
+  else overrides().edit()[indexOf(base)] = dir;
+}
 
 bool isPlainName(std::string_view name) {
   if (name.empty() || name == "." || holdsNul(name)) return false;
@@ -95,13 +99,8 @@ bool isPlainName(std::string_view name) {
          name.find("..") == std::string_view::npos;
 }
 
-bool isResourcePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || holdsNul(path)) return false;
-  return path.find('\\') == std::string_view::npos && path.find("..") == std::string_view::npos;
-}
-
 std::optional<fs::path> pathIn(Base base, std::string_view name) {
-  bool ok = base == Base::resources ? isResourcePath(name) : isPlainName(name);
+  bool ok = base == Base::resources ? safeResourcePath(name) : isPlainName(name);
   if (!ok) {
     log("files: refused the name \"" + std::string(name) + "\"");
     return std::nullopt;

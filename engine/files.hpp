@@ -16,16 +16,16 @@ namespace engine::files {
 
 enum class Base { resources, documents, caches, temporary };
 
-// Where a base folder lies. Documents default to SDL's preference folder for the game; resources to the
-// working folder until the executable sets them.
+// Where a base folder lies. Documents default to SDL's preference folder for the game; resources are
+// engine::resourceDir() (the working folder until the executable sets it).
 std::filesystem::path folder(Base base);
-// Moves a base folder (--documents, --assets, tests). An empty path restores the default.
+// Moves a base folder (--documents, --assets, tests). An empty path restores the default. The resource
+// folder is engine::setResourceDir's.
 void setFolder(Base base, const std::filesystem::path& dir);
 
 // True for a plain file name: not empty, not ".", and holding no "/", "\\", ".." or NUL.
+// (Resource paths are checked by engine::safeResourcePath.)
 bool isPlainName(std::string_view name);
-// True for a resource path: relative, folders allowed, no "..", no "\\" and no NUL.
-bool isResourcePath(std::string_view path);
 // The full path of name in a base folder, or nothing when the name is refused there.
 std::optional<std::filesystem::path> pathIn(Base base, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "engine/resources.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 using namespace engine;
@@ -282,4 +283,11 @@ TEST_F(AudioTest, EachRuntimeHasItsOwnAudio) {
   EXPECT_FALSE(fresh.isPlaying(2));
   EXPECT_FALSE(fresh.alive(voice));
   EXPECT_TRUE(fresh.log().empty());
+}
+
+TEST_F(AudioTest, EverySoundFileAskedForIsRecordedWithWhetherItWasFound) {
+  clearResourceUses();
+  a->load("tone2s.ogg");
+  a->load("missing.ogg");
+  EXPECT_EQ(resourceUses(), (std::vector<ResourceUse>{{"missing.ogg", false}, {"tone2s.ogg", true}}));
 }

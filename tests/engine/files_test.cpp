@@ -8,6 +8,7 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/resources.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -101,7 +102,7 @@ TEST_F(Files, ResourcePathsMayHoldFoldersButNeverClimbOutAndAreReadOnly) {
   EXPECT_EQ(files::read("images/fruits/apple.png", files::Base::resources), "png");
   for (const char* path : {"/images/fruits/apple.png", "images/../images/fruits/apple.png", "../x", "images\\a.png"}) {
     SCOPED_TRACE(path);
-    EXPECT_FALSE(files::isResourcePath(path));
+    EXPECT_FALSE(safeResourcePath(path));
     EXPECT_EQ(files::read(path, files::Base::resources), std::nullopt);
   }
   EXPECT_FALSE(files::write("images/fruits/apple.png", "overwritten", files::Base::resources));
