@@ -10,6 +10,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release
 (cd build/release && ctest --output-on-failure -j"$jobs")
+# The window test needs a display: a virtual X server gives it one where xvfb-run is installed.
+if command -v xvfb-run >/dev/null 2>&1; then tests/window/run.sh build/release; fi
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_SANITIZE=ON \
       -DVENDARO_BUILD_BENCH=OFF -DVENDARO_GENERATE_ASSETS=OFF \

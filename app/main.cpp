@@ -1,18 +1,124 @@
-// vendaro: the game's executable.
+// vendaro: the game's executable. Reads the command line, sets up the engine's folders and services,
+// and runs the app in a window on the real clock, or headless on the virtual clock.
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/demo.hpp"
+#include "engine/device.hpp"
+#include "engine/files.hpp"
+#include "engine/launch.hpp"
+#include "engine/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/resources.hpp"
 #include "engine/runtime.hpp"
+#include "engine/sdl/real_loop.hpp"
+#include "engine/sdl/window.hpp"
+
+#ifndef VENDARO_DEFAULT_ASSETS
+#define VENDARO_DEFAULT_ASSETS ""
+#endif
+
+namespace {
+
+std::string executableDir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : ".";
+  SDL_free(base);
+  return dir;
+}
+
+// Saves numbered screenshots into the --screenshots folder: "001-end.png", ...
+class Screenshots {
+ public:
+  explicit Screenshots(std::string dir) : dir_(std::move(dir)) {}
+  bool on() const { return !dir_.empty(); }
+  // Saves the stage as it is now under the next number and this name.
+  void save(const std::string& name) {
+    if (!on()) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++count_);
+    std::string file = (std::filesystem::path(dir_) / (number + name + ".png")).string();
+    if (engine::saveScreenshot(file)) std::printf("screenshot %s\n", file.c_str());
+  }
+
+ private:
+  std::string dir_;
+  int count_ = 0;
+};
+
+void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o) {
+  auto wallStart = std::chrono::steady_clock::now();
+  double end = o.seconds ? *o.seconds * 1000 : 0;
+  while (!rt.quitRequested() && (!o.seconds || rt.nextFrameTime() <= end + 1e-9)) rt.runFrame();
+  double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  std::printf("ran %lld frames, %.2f s of game time, in %.0f ms\n", static_cast<long long>(rt.frame()),
+              rt.now() / 1000, wallMs);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 1;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+  engine::LaunchParse parsed = engine::parseLaunchOptions(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "vendaro: %s\n%s", parsed.error.c_str(), engine::launchUsage("vendaro").c_str());
+    return 2;
   }
-  engine::Runtime rt;
-  rt.advance(seconds * 1000);
-  std::printf("ran %lld frames\n", static_cast<long long>(rt.frame()));
+  const engine::LaunchOptions& o = parsed.options;
+  if (o.help) {
+    std::printf("%s", engine::launchUsage("vendaro").c_str());
+    return 0;
+  }
+
+  // Folders and names, before anything loads.
+  engine::setResourceDir(o.assetsDir.empty() ? engine::defaultAssetsDir(VENDARO_DEFAULT_ASSETS, executableDir())
+                                             : o.assetsDir);
+  if (!o.documentsDir.empty()) {
+    std::filesystem::create_directories(o.documentsDir);
+    engine::files::setFolder(engine::files::Base::documents, o.documentsDir);
+  }
+  if (!o.platform.empty()) engine::device::setPlatformName(o.platform);
+  Screenshots shots(o.screenshotsDir);
+  if (shots.on()) std::filesystem::create_directories(o.screenshotsDir);
+
+  // The window opens first, so that a missing display is told before anything else happens.
+  std::unique_ptr<engine::sdl::Window> window;
+  if (!o.headless) {
+    engine::sdl::WindowOptions wo;
+    if (o.pixelWidth) wo.width = *o.pixelWidth;
+    if (o.pixelHeight) wo.height = *o.pixelHeight;
+    std::string why;
+    window = engine::sdl::Window::open(wo, &why);
+    if (!window) {
+      std::fprintf(stderr, "vendaro: %s\n", why.c_str());
+      return 1;
+    }
+  }
+
+  engine::RuntimeOptions ro;
+  ro.virtualClock = o.headless;
+  ro.seed = o.seed.value_or(0);
+  ro.pixelWidth = o.pixelWidth.value_or(window ? window->width() : 800);
+  ro.pixelHeight = o.pixelHeight.value_or(window ? window->height() : 480);
+  {
+    engine::Runtime rt(ro);
+    if (!o.seed) rt.random().reseed(static_cast<uint32_t>(engine::device::calendarSeconds()));
+
+    // Until the game's scenes start here, a demonstration of the engine.
+    demo::build(rt.stage());
+    // A headless run with no end given stops once the demonstration has shown itself.
+    if (o.headless && !o.seconds) engine::after(6000, [&rt] { rt.quit(); });
+
+    rt.systemEvent("applicationStart");
+    if (o.headless) runHeadless(rt, o);
+    else engine::sdl::runWindowed(rt, *window, o.seconds);
+    shots.save("end");
+  }
+  window.reset();
+  engine::render::releaseOffscreenRenderer();
+  SDL_Quit();
   return 0;
 }
