@@ -2,11 +2,13 @@
 
 #include <map>
 
-#include "engine/files.hpp"
-
 namespace engine {
 namespace {
 
+std::string& dirSetting() {
+  static std::string d;
+  return d;
+}
 std::map<std::string, bool, std::less<>>& uses() {
   static std::map<std::string, bool, std::less<>> u;
   return u;
@@ -15,19 +17,34 @@ bool g_logMissing = false;
 
 }  // namespace
 
-// The folder itself is the files layer's resource folder, so there is one setting for the whole engine.
-void setResourceDir(std::string dir) { files::setFolder(files::Base::resources, dir); }
-std::string resourceDir() { return files::folder(files::Base::resources).string(); }
+void setResourceDir(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  dirSetting() = std::move(dir);
+}
+const std::string& resourceDir() { return dirSetting(); }
 
-bool safeResourcePath(std::string_view path) { return files::isResourcePath(path); }
+bool safeResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view step = path.substr(start, end - start);
+    if (step.empty() || step == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 std::optional<std::string> resourcePath(std::string_view path, std::string_view baseDir) {
   if (!safeResourcePath(path)) return std::nullopt;
-  std::string base(baseDir.empty() ? resourceDir() : std::string(baseDir));
+  std::string base(baseDir.empty() ? std::string_view(resourceDir()) : baseDir);
   if (base.empty()) return std::string(path);
   if (base.back() != '/') base += '/';
   return base + std::string(path);
 }
+
 void noteResourceUse(std::string_view path, bool found) {
   auto it = uses().find(path);
   if (it == uses().end()) uses().emplace(std::string(path), found);

@@ -1,7 +1,7 @@
 // The resource folder (the read-only asset tree) and a record of every resource the game asked for.
 //
-// Resource paths are relative and may hold folders ("images/fruits/apple.png"), but never "..", a backslash
-// or a leading "/". Pictures may also come from another base folder (the documents folder).
+// Resource paths are relative and may hold folders ("images/fruits/apple.png"), but never a ".." step, a
+// backslash or a leading "/". Pictures may also come from another base folder (the documents folder).
 #pragma once
 
 #include <optional>
@@ -11,13 +11,12 @@
 
 namespace engine {
 
-// Sets the folder resource paths are read from (the files layer's resource folder); empty restores the
-// default, the working directory.
+// Sets the folder resource paths are read from; empty means the working directory.
 void setResourceDir(std::string dir);
 // The folder resource paths are read from.
-std::string resourceDir();
+const std::string& resourceDir();
 
-// True for a relative path with no "..", no backslash and no leading "/" (the files layer's rule).
+// True for a relative path with no "..", no backslash, no empty step and no leading "/".
 bool safeResourcePath(std::string_view path);
 // The file a path names inside baseDir (the resource folder when baseDir is empty); nothing when unsafe.
 std::optional<std::string> resourcePath(std::string_view path, std::string_view baseDir = {});

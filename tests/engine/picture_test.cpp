@@ -77,7 +77,7 @@ TEST_F(Pictures, AMissingPictureIsALabelledPlaceholderOfTheSizeAskedFor) {
 TEST_F(Pictures, PathsLeavingTheResourceFolderAreRefused) {
   writeSolid("inside.png", 4, 4, 0xFFFFFFFF);
   std::filesystem::create_directories(dir + "/sub");
-  for (const char* bad : {"../inside.png", "sub/../inside.png", "/etc/passwd", "sub\\inside.png", ""}) {
+  for (const char* bad : {"../inside.png", "sub/../inside.png", "/etc/passwd", "sub\\inside.png", "", "sub//x.png"}) {
     auto p = newImage(&rt->stage(), bad);
     EXPECT_FALSE(p->loaded()) << bad;
   }
