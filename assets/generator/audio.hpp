@@ -1,0 +1,31 @@
+// Voices, effects and music, made with espeak-ng, sox and lame as child processes.
+//
+// Index: Made (result) · makeVoice · makeSound (effects and music) · wavDurationMs.
+//
+// A voice is spoken by espeak-ng in a friendly female voice, trimmed of its leading and trailing silence,
+// brought to a steady level by sox and encoded by lame. Effects are sox chords and sweeps; each music track is a
+// short, seeded, looping tune of plucked melody, bass and soft chords, sequenced note by note with sox.
+#pragma once
+
+#include <string>
+
+#include "assets/generator/manifest.hpp"
+
+namespace gen {
+
+struct Made {
+  bool ok = false;
+  double ms = 0;  // the clip's length
+  std::string error;
+};
+
+// Speaks the entry's words into outPath (an .mp3), using tmpDir for the working files.
+Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tmpDir);
+// Synthesises the entry's effect or music ("synth": click, chime, buzz, music) into outPath.
+Made makeSound(const Entry& e, const std::string& outPath, const std::string& tmpDir);
+// The length of a PCM WAV file in ms; 0 when it cannot be read.
+double wavDurationMs(const std::string& path);
+// The tools the sound recipes need, missing from PATH.
+std::string missingSoundTools();
+
+}  // namespace gen

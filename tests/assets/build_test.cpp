@@ -1,0 +1,101 @@
+#include "assets/generator/build.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/generator/manifest.hpp"
+
+namespace fs = std::filesystem;
+using namespace gen;
+
+namespace {
+// A throwaway manifest folder and asset root.
+class BuildRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("vendaro-build-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "manifest");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void write(const std::string& json) { std::ofstream(root / "manifest" / "test.json") << json; }
+  BuildReport run(bool force = false) {
+    BuildOptions o;
+    o.manifest = (root / "manifest").string();
+    o.out = (root / "out").string();
+    o.source = VENDARO_SOURCE_DIR;
+    o.force = force;
+    o.jobs = 4;
+    return buildAssets(o);
+  }
+  fs::path root;
+};
+}  // namespace
+
+TEST_F(BuildRun, OnlyWhatChangedIsMadeAgain) {
+  write(R"([{"path": "images/a.png", "size": [12, 8], "draw": "solid", "color": "#ff0000"},
+            {"path": "images/b.png", "size": [6, 6], "draw": "clear"}])");
+  BuildReport first = run();
+  ASSERT_TRUE(first.ok()) << (first.errors.empty() ? "" : first.errors[0]);
+  EXPECT_EQ(first.made, 2u);
+  EXPECT_TRUE(fs::exists(root / "out/images/a.png"));
+  EXPECT_TRUE(fs::exists(sidecarPath((root / "out/images/a.png").string())));
+
+  BuildReport again = run();
+  EXPECT_EQ(again.made, 0u);
+  EXPECT_EQ(again.upToDate, 2u);
+
+  write(R"([{"path": "images/a.png", "size": [12, 8], "draw": "solid", "color": "#00ff00"},
+            {"path": "images/b.png", "size": [6, 6], "draw": "clear"}])");
+  BuildReport changed = run();
+  EXPECT_EQ(changed.made, 1u) << "only the picture whose recipe changed";
+  EXPECT_EQ(changed.upToDate, 1u);
+
+  fs::remove(root / "out/images/b.png");
+  EXPECT_EQ(run().made, 1u) << "a deleted output is made again";
+  EXPECT_EQ(run(true).made, 2u) << "forcing makes everything";
+}
+
+TEST_F(BuildRun, OutputsNoLongerNamedAreRemovedAndTheIndexKeepsTheRest) {
+  write(R"([{"path": "images/a.png", "size": [4, 4], "draw": "clear"},
+            {"path": "images/b.png", "size": [5, 3], "draw": "clear"}])");
+  ASSERT_TRUE(run().ok());
+  write(R"([{"path": "images/b.png", "size": [5, 3], "draw": "clear"}])");
+  BuildReport r = run();
+  EXPECT_EQ(r.removed, 2u) << "the picture and its hash file";
+  EXPECT_FALSE(fs::exists(root / "out/images/a.png"));
+  EXPECT_TRUE(fs::exists(root / "out/images/b.png"));
+  std::ifstream in(root / "out/index.json");
+  Json index = Json::parse(in);
+  EXPECT_FALSE(index.contains("images/a.png"));
+  EXPECT_EQ(index["images/b.png"]["w"], 5);
+  EXPECT_EQ(index["images/b.png"]["h"], 3);
+}
+
+TEST_F(BuildRun, AVoiceIsSpokenTrimmedAndTimed) {
+  write(R"([{"voice": "audio/common/numbers/7.mp3", "words": "seven"},
+            {"sound": "audio/common/au_e_click.mp3", "synth": "tones", "wave": "sine", "tones": [[1800, 900, 0.06]]}])");
+  BuildReport r = run();
+  ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors[0]);
+  std::ifstream in(root / "out/index.json");
+  Json index = Json::parse(in);
+  double voice = index["audio/common/numbers/7.mp3"]["ms"];
+  double click = index["audio/common/au_e_click.mp3"]["ms"];
+  // espeak pads a word with about half a second of silence; trimmed, "seven" is well under a second.
+  EXPECT_GT(voice, 250);
+  EXPECT_LT(voice, 1000);
+  EXPECT_NEAR(click, 60, 2);
+  EXPECT_GT(fs::file_size(root / "out/audio/common/numbers/7.mp3"), 1000u);
+}
+
+TEST_F(BuildRun, ManifestErrorsStopTheRunBeforeAnythingIsMade) {
+  write(R"([{"path": "images/a.png", "size": [4, 4], "draw": "clear"},
+            {"path": "images/b.png", "draw": "clear"}])");
+  BuildReport r = run();
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.made, 0u);
+  EXPECT_FALSE(fs::exists(root / "out/images/a.png"));
+}

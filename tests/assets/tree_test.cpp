@@ -1,0 +1,107 @@
+// The generated asset tree itself: every output the manifest names exists, at its size or with a sound in it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/generator/manifest.hpp"
+#include "source/dataImage.hpp"
+
+namespace fs = std::filesystem;
+using namespace gen;
+
+namespace {
+const fs::path kTree = VENDARO_TEST_ASSETS;
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha;  // one per pixel
+  bool ok() const { return w > 0; }
+  uint8_t a(int x, int y) const { return alpha[static_cast<size_t>(y) * w + x]; }
+};
+
+Picture load(const fs::path& p) {
+  Picture pic;
+  SDL_Surface* s = IMG_Load(p.string().c_str());
+  if (!s) return pic;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  pic.w = rgba->w;
+  pic.h = rgba->h;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      pic.alpha.push_back(static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
+  SDL_FreeSurface(rgba);
+  return pic;
+}
+
+std::vector<Entry> manifest() {
+  std::vector<std::string> errors;
+  return loadManifest(VENDARO_MANIFEST_DIR, errors);
+}
+
+Json index() {
+  std::ifstream in(kTree / "index.json");
+  return Json::parse(in, nullptr, false);
+}
+}  // namespace
+
+TEST(GeneratedTree, EveryPictureHasItsStatedSize) {
+  int checked = 0;
+  for (const Entry& e : manifest()) {
+    if (e.kind != OutputKind::picture) continue;
+    Picture p = load(kTree / e.output);
+    ASSERT_TRUE(p.ok()) << e.output << " is missing or unreadable";
+    EXPECT_EQ(p.w, e.width) << e.output;
+    EXPECT_EQ(p.h, e.height) << e.output;
+    ++checked;
+  }
+  EXPECT_GT(checked, 114);
+}
+
+TEST(GeneratedTree, EveryItemIsDrawnAndStandsOnTheFloor) {
+  for (const std::string& cate : dataImage::getCategory())
+    for (const auto& [name, row] : *dataImage::table(cate)) {
+      Picture p = load(kTree / row.image);
+      ASSERT_TRUE(p.ok()) << row.image;
+      int covered = 0, bottom = 0;
+      for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+          if (p.a(x, y) > 128) {
+            ++covered;
+            if (y >= p.h - 1 - p.h / 25) ++bottom;
+          }
+      EXPECT_GT(covered, p.w * p.h / 6) << name << " is nearly empty";
+      EXPECT_GT(bottom, 0) << name << " floats above the bottom edge";
+    }
+}
+
+TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
+  Json idx = index();
+  ASSERT_TRUE(idx.is_object()) << "index.json is missing";
+  int voices = 0;
+  for (const Entry& e : manifest()) {
+    if (e.kind == OutputKind::picture) continue;
+    ASSERT_TRUE(idx.contains(e.output)) << e.output;
+    double ms = idx[e.output].value("ms", 0.0);
+    ASSERT_TRUE(fs::exists(kTree / e.output)) << e.output;
+    EXPECT_GT(fs::file_size(kTree / e.output), 500u) << e.output;
+    if (e.kind == OutputKind::voice) {
+      ++voices;
+      // About 60 ms of speech per letter at the slow, friendly rate, plus a breath at each end; a number
+      // written in digits is counted as a long word.
+      double letters = std::max(8.0, static_cast<double>(e.str("words").size()));
+      EXPECT_GT(ms, 150) << e.output;
+      EXPECT_LT(ms, 600 + 110 * letters) << e.output;
+    } else if (e.str("synth") == "music") {
+      EXPECT_GE(ms, 20000) << e.output;
+      EXPECT_LE(ms, 60000) << e.output;
+    } else {
+      EXPECT_GE(ms, 40) << e.output;
+      EXPECT_LE(ms, 1200) << e.output;
+    }
+  }
+  EXPECT_GT(voices, 224);
+}
