@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/random.hpp"
+#include "class/classEffect.hpp"
 #include "engine/system_lifetime.hpp"
 
 namespace plimbTransition {
@@ -46,14 +46,6 @@ double speedOf(const MotionOptions& o) {
 std::vector<StepMaker> quarterHalfQuarter(double period, auto makeProps, double base, double span) {
   return {fixedStep(makeProps(base - span / 2), period / 4), fixedStep(makeProps(base + span / 2), period / 2),
           fixedStep(makeProps(base), period / 4)};
-}
-
-// A whole number drawn between fractional bounds: the whole numbers that lie between them, or the rounded
-// middle when there are none.
-double wholeBetween(double lo, double hi) {
-  double a = std::ceil(lo), b = std::floor(hi);
-  if (a > b) return std::round((lo + hi) / 2);
-  return static_cast<double>(engine::random(static_cast<int64_t>(a), static_cast<int64_t>(b)));
 }
 
 }  // namespace
@@ -189,8 +181,8 @@ bool actionDiChuyenTrongVung(const std::shared_ptr<engine::DisplayObject>& obj, 
   double x0 = obj->x, y0 = obj->y, dx = o.dx.value_or(10), dy = o.dy.value_or(10);
   double perPixel = o.time.value_or(100) / speedOf(o);
   StepMaker leg = [=](engine::DisplayObject& d) {
-    double tx = wholeBetween(x0 - dx / 2, x0 + dx / 2);
-    double ty = wholeBetween(y0 - dy / 2, y0 + dy / 2);
+    double tx = static_cast<double>(classEffect::wholeBetween(x0 - dx / 2, x0 + dx / 2));
+    double ty = static_cast<double>(classEffect::wholeBetween(y0 - dy / 2, y0 + dy / 2));
     double dist = std::hypot(tx - d.x, ty - d.y);
     return Step{{.x = tx, .y = ty}, dist * perPixel};
  };
