@@ -103,6 +103,7 @@ Runtime::~Runtime() {
   tweens_.clear();
   calls_.clear();
   frameListeners_.clear();
+  touchObservers_.clear();
   keyListeners_.clear();
   systemListeners_.clear();
   focus_.clear();
@@ -735,6 +736,7 @@ void Runtime::touch(Phase phase, int id, double x, double y) {
     return;
   }
   TouchEvent ev{phase, x, y, h.xStart, h.yStart, id, now_, nullptr};
+  if (!touchObservers_.empty()) observeTouch(ev);
   auto f = focus_.find(id);
   if (f != focus_.end()) {
     auto holder = f->second.lock();
@@ -751,6 +753,32 @@ void Runtime::touch(Phase phase, int id, double x, double y) {
   if (finished) {
     focus_.erase(id);
     held_.erase(id);
+  }
+}
+
+ListenerId Runtime::addTouchObserver(std::function<void(const TouchEvent&)> fn, Owner owner) {
+  uint64_t id = newId();
+  bool hasOwner = weakIsSet(owner);
+  touchObservers_.push_back({id, std::move(fn), std::move(owner), hasOwner});
+  return ListenerId{id};
+}
+
+void Runtime::removeTouchObserver(ListenerId id) {
+  std::erase_if(touchObservers_, [&](const TouchObserver& o) { return o.id == id.id; });
+}
+
+void Runtime::observeTouch(const TouchEvent& ev) {
+  std::vector<uint64_t> ids;
+  for (auto& o : touchObservers_) ids.push_back(o.id);
+  for (uint64_t id : ids) {
+    auto it = std::find_if(touchObservers_.begin(), touchObservers_.end(), [&](auto& o) { return o.id == id; });
+    if (it == touchObservers_.end()) continue;
+    if (ownerGone(it->owner, it->hasOwner)) {
+      touchObservers_.erase(it);
+      continue;
+    }
+    auto fn = it->fn;
+    fn(ev);
   }
 }
 

@@ -165,6 +165,10 @@ class Runtime {
   bool refusesNewTouches() const { return refuseNewTouches_; }
   // The first object a touch at (x, y) would reach.
   std::shared_ptr<DisplayObject> hitTest(double x, double y) const;
+  // Observers see every touch event about to be dispatched, in the order added, and may move its focus
+  // (a scroll view taking a drag over from a child). One whose owner was removed is dropped.
+  ListenerId addTouchObserver(std::function<void(const TouchEvent&)> fn, Owner owner = {});
+  void removeTouchObserver(ListenerId id);
 
   // Key listeners run in the order added until one returns true; returns whether one did.
   ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
@@ -261,6 +265,12 @@ class Runtime {
     bool hasOwner;
     int64_t firstFrame;
   };
+  struct TouchObserver {
+    uint64_t id;
+    std::function<void(const TouchEvent&)> fn;
+    Owner owner;
+    bool hasOwner;
+  };
   struct HeldTouch {
     double x, y, xStart, yStart;
     bool dropped = false;
@@ -282,6 +292,7 @@ class Runtime {
   void dispatchFrameListeners(double t);
   void deliver(const std::shared_ptr<DisplayObject>& o, TouchEvent& ev);
   void hitDispatch(TouchEvent& ev);
+  void observeTouch(const TouchEvent& ev);
   void collectHits(const std::shared_ptr<DisplayObject>& o, Point p, double parentAlpha,
                    std::vector<std::shared_ptr<DisplayObject>>& out) const;
   static bool ownerGone(const Owner& o, bool hasOwner);
@@ -307,6 +318,7 @@ class Runtime {
   std::unordered_map<uint64_t, std::pair<Owner, bool>> callOwners_;
   std::vector<uint64_t> active_;  // running tweens, in start order
   std::vector<FrameListener> frameListeners_;
+  std::vector<TouchObserver> touchObservers_;
   std::vector<std::pair<uint64_t, std::function<bool(const KeyEvent&)>>> keyListeners_;
   std::vector<std::pair<uint64_t, std::function<void(const SystemEvent&)>>> systemListeners_;
   std::map<int, std::weak_ptr<DisplayObject>> focus_;
