@@ -72,6 +72,29 @@ bool weakIsSet(const std::weak_ptr<T>& w) {
   return w.owner_before(std::weak_ptr<T>{}) || std::weak_ptr<T>{}.owner_before(w);
 }
 
+// Calls each listener of the list that is admitted when the dispatch begins and still there when its turn
+// comes, in order; one whose owner is gone is dropped instead. Listeners added meanwhile wait for the next.
+template <class L, class Admit, class Call>
+void callEach(std::vector<L>& list, Admit admit, Call call) {
+  std::vector<uint64_t> ids;
+  ids.reserve(list.size());
+  for (auto& l : list)
+    if (admit(l)) ids.push_back(l.id);
+  for (uint64_t id : ids) {
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& l) { return l.id == id; });
+    if (it == list.end()) continue;
+    if (it->hasOwner) {
+      auto o = it->owner.lock();
+      if (!o || o->removed()) {
+        list.erase(it);
+        continue;
+      }
+    }
+    auto fn = it->fn;
+    call(fn);
+  }
+}
+
 bool within(const DisplayObject* o, const DisplayObject& root) {
   for (; o; o = o->parent())
     if (o == &root) return true;
@@ -488,20 +511,8 @@ void Runtime::endItemSilently(uint64_t id) {
 }
 
 void Runtime::dispatchFrameListeners(double t) {
-  std::vector<uint64_t> ids;
-  ids.reserve(frameListeners_.size());
-  for (auto& l : frameListeners_)
-    if (l.firstFrame <= frame_) ids.push_back(l.id);
-  for (uint64_t id : ids) {
-    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&](auto& l) { return l.id == id; });
-    if (it == frameListeners_.end()) continue;
-    if (ownerGone(it->owner, it->hasOwner)) {
-      frameListeners_.erase(it);
-      continue;
-    }
-    auto fn = it->fn;
-    fn(t);
-  }
+  callEach(frameListeners_, [&](const FrameListener& l) { return l.firstFrame <= frame_; },
+           [&](const auto& fn) { fn(t); });
 }
 
 // ---------------------------------------------------------------- due items
@@ -768,18 +779,7 @@ void Runtime::removeTouchObserver(ListenerId id) {
 }
 
 void Runtime::observeTouch(const TouchEvent& ev) {
-  std::vector<uint64_t> ids;
-  for (auto& o : touchObservers_) ids.push_back(o.id);
-  for (uint64_t id : ids) {
-    auto it = std::find_if(touchObservers_.begin(), touchObservers_.end(), [&](auto& o) { return o.id == id; });
-    if (it == touchObservers_.end()) continue;
-    if (ownerGone(it->owner, it->hasOwner)) {
-      touchObservers_.erase(it);
-      continue;
-    }
-    auto fn = it->fn;
-    fn(ev);
-  }
+  callEach(touchObservers_, [](const TouchObserver&) { return true; }, [&](const auto& fn) { fn(ev); });
 }
 
 ListenerId Runtime::addKeyListener(std::function<bool(const KeyEvent&)> fn) {
