@@ -123,13 +123,27 @@ std::string Renderer::driverName() const {
 
 // ---------------------------------------------------------------- textures
 
-SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
+namespace {
+bool fullyOpaque(const SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
+}
+}  // namespace
+
+const Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
   if (!img) return nullptr;
   auto it = textures_.find(img->id());
-  if (it != textures_.end()) return it->second.texture;
+  if (it != textures_.end()) return &it->second;
   SDL_Texture* t = nullptr;
+  bool opaque = false;
   if (SDL_Surface* s = img->makeSurface()) {
     t = SDL_CreateTextureFromSurface(r_, s);
+    opaque = fullyOpaque(s);
     SDL_FreeSurface(s);
   }
   if (t) {
@@ -141,10 +155,10 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
   }
   // A failed image is remembered too, so it is not tried again every frame.
   size_t bytes = t ? size_t(img->width()) * size_t(img->height()) * 4 : 0;
-  textures_.emplace(img->id(), HeldTexture{img, t, bytes});
+  auto placed = textures_.emplace(img->id(), HeldTexture{img, t, bytes, opaque}).first;
   stats_.textures = textures_.size();
   stats_.textureBytes += bytes;
-  return t;
+  return &placed->second;
 }
 
 void Renderer::sweepTextures() {
@@ -218,8 +232,11 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
                          double alpha) {
   SDL_Color c{to255(tint.r), to255(tint.g), to255(tint.b), to255(tint.a * alpha)};
   if (c.a == 0 || src.width() <= 0 || src.height() <= 0) return;
-  SDL_Texture* t = textureFor(img);
-  if (!t) return;
+  const HeldTexture* held = textureFor(img);
+  if (!held || !held->texture) return;
+  SDL_Texture* t = held->texture;
+  // An opaque picture drawn unfaded covers what lies below: copying is cheaper than blending.
+  SDL_SetTextureBlendMode(t, held->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Point* p = q.p;
   bool axisAligned = p[0].y == p[1].y && p[0].x == p[3].x && p[2].y == p[3].y && p[1].x == p[2].x;
   if (axisAligned) {
@@ -285,7 +302,8 @@ void Renderer::endMask(const MaskImage& mask, const Affine& maskToStage) {
 }
 
 void Renderer::maskOnGpu(const MaskImage& mask, const Affine& m, SDL_Texture* layer) {
-  SDL_Texture* cov = textureFor(mask.coverage());
+  const HeldTexture* held = textureFor(mask.coverage());
+  SDL_Texture* cov = held ? held->texture : nullptr;
   if (!coverage_) coverage_ = makeTarget();
   if (cov && coverage_) {
     // Place the mask on a clear target, so that everything outside it covers nothing...

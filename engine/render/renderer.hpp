@@ -73,7 +73,8 @@ class Renderer : public Canvas {
  private:
   Renderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
   bool init();
-  SDL_Texture* textureFor(const std::shared_ptr<const Image>& img);
+  struct HeldTexture;
+  const HeldTexture* textureFor(const std::shared_ptr<const Image>& img);
   SDL_Texture* targetAt(int depth) const;
   SDL_Texture* makeTarget();
   void sweepTextures();
@@ -84,6 +85,7 @@ class Renderer : public Canvas {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture;
     size_t bytes;
+    bool opaque;  // every pixel fully opaque: drawn unfaded, it needs no blending
   };
 
   SDL_Renderer* r_;

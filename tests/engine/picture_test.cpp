@@ -191,3 +191,17 @@ TEST_F(Pictures, AScreenshotIsAnEightHundredByFourHundredEightyPng) {
   EXPECT_EQ(q, 0xFF000000u);
   EXPECT_FALSE(saveScreenshot(dir + "/no/such/folder/shot.png"));
 }
+
+TEST_F(Pictures, AnOpaquePictureCoversWhatLiesBelowAndBlendsOnceFaded) {
+  auto below = box(400, 240, 300, 100);
+  below->setFillColor({0, 0, 1});
+  writeSolid("red.png", 40, 40, 0xFFFF0000);
+  auto solid = newImage(&rt->stage(), "red.png");
+  solid->setPosition(300, 240);
+  auto faded = newImage(&rt->stage(), "red.png");
+  faded->setPosition(500, 240);
+  faded->setAlpha(0.5);
+  draw();
+  EXPECT_TRUE(near(at(300, 240), kRed));
+  EXPECT_TRUE(near(at(500, 240), {128, 0, 128}, 8));
+}
