@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/log.hpp"
+#include "class/classCreate/debug.hpp"
 
 namespace classShelf {
 namespace {
@@ -15,9 +15,6 @@ constexpr double kEdge = 1e-6;
 
 // Cabinet dividers: a compartment ends 25 above a divider's centre and the next begins 15 below it.
 constexpr double kAboveDivider = 25, kBelowDivider = 15;
-
-// TODO(kit2): the print filter of INIT once it lands.
-void debugPrint(const std::string& line) { (void)line; }
 
 bool isCabinet(int type) { return type == 800 || type == 1400 || type == 1600; }
 
