@@ -57,6 +57,12 @@ void Cart::action(const RollOptions& options) {
 
 std::shared_ptr<Cart> createCart() { return std::make_shared<Cart>(); }
 
+std::shared_ptr<MascotCart> createCartTolvo() { return std::make_shared<MascotCart>(); }
+
+}  // namespace classCreate
+
+using namespace classCreate;
+
 MascotCart::MascotCart() {
   groupContent = engine::newGroup(this);
   img.push_back(pictureAt(this, "class/character/cart.png", kMascotCentre));
@@ -81,7 +87,3 @@ std::shared_ptr<engine::Picture> MascotCart::addItem(const engine::DisplayObject
   itemList.push_back(copy);
   return copy;
 }
-
-std::shared_ptr<MascotCart> createCartTolvo() { return std::make_shared<MascotCart>(); }
-
-}  // namespace classCreate

@@ -1,7 +1,8 @@
 // The carts: the counting cart on two wheels that the counting lessons stand items in, and the cart the
 // mascot pushes down the street, which keeps a small copy of every item a lesson drops into it.
 //
-// Index: RollOptions and rollPair (wheels that roll) · Cart and createCart · MascotCart and createCartTolvo.
+// Index: RollOptions and rollPair (wheels that roll) · Cart and createCart · createCartTolvo and MascotCart
+// (outside the namespace, as the state table INIT holds it).
 #pragma once
 
 #include <functional>
@@ -14,6 +15,8 @@
 #include "engine/picture.hpp"
 #include "engine/runtime.hpp"
 #include "source/dataImage.hpp"
+
+class MascotCart;
 
 namespace classCreate {
 
@@ -47,6 +50,11 @@ class Cart : public engine::Group {
 // A counting cart. Its options are not read.
 std::shared_ptr<Cart> createCart();
 
+// The mascot's cart (MascotCart, below the namespace), kept in INIT.cart for the whole run.
+std::shared_ptr<MascotCart> createCartTolvo();
+
+}  // namespace classCreate
+
 // The mascot's cart, centred on its picture. Items dropped in stay for the whole run.
 class MascotCart : public engine::Group {
  public:
@@ -68,6 +76,3 @@ class MascotCart : public engine::Group {
                                            const std::optional<dataImage::CatalogueItem>& dataItem = std::nullopt);
 };
 
-std::shared_ptr<MascotCart> createCartTolvo();
-
-}  // namespace classCreate
