@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "class/classCreate/debug.hpp"
+#include "class/init.hpp"
 
 namespace classShelf {
 namespace {
@@ -111,7 +111,7 @@ void Shelf::createSlot(double w, double h) {
   slotHeight = h;
   slot.emplace();
   if (!(w > 0) || !(h > 0)) {
-    debugPrint("classShelf: createSlot needs a positive cell size, got " + std::to_string(w) + " x " +
+    print("classShelf: createSlot needs a positive cell size, got " + std::to_string(w) + " x " +
                std::to_string(h));
     return;
   }
@@ -145,7 +145,7 @@ std::optional<int> Shelf::setObject(const std::shared_ptr<engine::DisplayObject>
                                     std::string_view pos, std::optional<double> px) {
   ShelfSlot* s = getSlotXY(idx);
   if (!s || !obj) {
-    debugPrint("classShelf: setObject found no slot " + std::to_string(idx) + " (" +
+    print("classShelf: setObject found no slot " + std::to_string(idx) + " (" +
                std::to_string(slot ? slot->size() : 0) + " slots)");
     return std::nullopt;
   }
@@ -171,7 +171,7 @@ std::optional<int> Shelf::setObject(const std::shared_ptr<engine::DisplayObject>
 std::optional<int> Shelf::setObject(const std::shared_ptr<engine::DisplayObject>& obj, const SetOptions& options) {
   std::optional<int> idx = options.idx ? options.idx : getIdx();
   if (!idx) {
-    debugPrint("classShelf: setObject found no free slot");
+    print("classShelf: setObject found no free slot");
     return std::nullopt;
   }
   return setObject(obj, *idx, options.pos, options.px);
@@ -203,7 +203,7 @@ void Shelf::removeObject() {
 std::shared_ptr<Shelf> getShelf(int type, std::optional<int> compartments) {
   const ShelfRow* row = rowFor(type);
   if (!row) {
-    debugPrint("classShelf: there is no shelf of type " + std::to_string(type));
+    print("classShelf: there is no shelf of type " + std::to_string(type));
     return nullptr;
   }
   return std::make_shared<Shelf>(*row, isCabinet(type) ? compartments.value_or(0) : 0);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "class/classCreate/place.hpp"
-#include "class/classCreate/debug.hpp"
+#include "class/init.hpp"
 
 namespace classCreate {
 namespace {
@@ -77,7 +77,7 @@ std::shared_ptr<engine::Picture> MascotCart::addItem(const engine::DisplayObject
   std::optional<dataImage::CatalogueItem> item = dataImage::getItemFromName(name);
   if (!item) item = dataItem;
   if (!item) {
-    debugPrint("classCreate: the cart was given no item to copy for \"" + std::string(name) + "\"");
+    print("classCreate: the cart was given no item to copy for \"" + std::string(name) + "\"");
     return nullptr;
   }
   auto copy = engine::newImage(groupContent.get(), item->image);

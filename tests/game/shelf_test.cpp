@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "class/init.hpp"
+#include "engine/log.hpp"
 #include "engine/picture.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -313,6 +315,25 @@ TEST_F(ShelfTest, ASlotThatDoesNotExistPlacesNothing) {
   EXPECT_EQ(shelf->isShelfSlot(*obj), std::nullopt);
   shelf->clearObject(42);  // no such slot: nothing changes
   EXPECT_EQ(shelf->getIdx(), std::nullopt);
+}
+
+TEST_F(ShelfTest, AMissingSlotIsReportedOnlyToTheDebugConsole) {
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+  auto shelf = build(10, std::nullopt, 0.5, 0.45, 400, 240, 122, 80);
+  shelf->setObject(item(5, 5), 12);
+  EXPECT_TRUE(lines.empty());
+  DEBUG = true;
+  shelf->setObject(item(5, 5), 12);
+  for (int n = 1; n <= 10; ++n) shelf->setObject(item(5, 5), n);
+  shelf->setObject(item(5, 5), classShelf::SetOptions{});
+  EXPECT_EQ(getShelf(99), nullptr);
+  DEBUG = false;
+  engine::setLogSink({});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("slot 12"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("no free slot"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("99"), std::string::npos) << lines[2];
 }
 
 TEST_F(ShelfTest, MovingThePictureAfterCuttingLeavesSlotsAndObjects) {

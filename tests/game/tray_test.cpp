@@ -28,9 +28,11 @@ class TrayTest : public EngineTest {
     for (auto& o : t.object) xs.insert(o->x);
     return {xs.begin(), xs.end()};
   }
+  // The copies are laid out by the catalogue's height of the item, which the picture files share.
   static std::vector<double> bottomsOf(const Tray& t) {
+    const double h = dataImage::getItemFromName(t.name)->height * t.copyScale;
     std::set<double> ys;
-    for (auto& o : t.object) ys.insert(std::round((o->y + o->height() * o->yScale / 2) * 1000) / 1000);
+    for (auto& o : t.object) ys.insert(std::round((o->y + h / 2) * 1000) / 1000);
     return {ys.begin(), ys.end()};
   }
 };
