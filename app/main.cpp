@@ -13,8 +13,10 @@
 #include "engine/launch.hpp"
 #include "engine/log.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/screenshot_series.hpp"
 #include "engine/resources.hpp"
 #include "engine/runtime.hpp"
+#include "engine/scene_manager.hpp"
 #include "engine/sdl/real_loop.hpp"
 #include "engine/sdl/window.hpp"
 
@@ -30,25 +32,6 @@ std::string executableDir() {
   SDL_free(base);
   return dir;
 }
-
-// Saves numbered screenshots into the --screenshots folder: "001-end.png", ...
-class Screenshots {
- public:
-  explicit Screenshots(std::string dir) : dir_(std::move(dir)) {}
-  bool on() const { return !dir_.empty(); }
-  // Saves the stage as it is now under the next number and this name.
-  void save(const std::string& name) {
-    if (!on()) return;
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d-", ++count_);
-    std::string file = (std::filesystem::path(dir_) / (number + name + ".png")).string();
-    if (engine::saveScreenshot(file)) std::printf("screenshot %s\n", file.c_str());
-  }
-
- private:
-  std::string dir_;
-  int count_ = 0;
-};
 
 void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o) {
   auto wallStart = std::chrono::steady_clock::now();
@@ -81,8 +64,10 @@ int main(int argc, char** argv) {
     engine::files::setFolder(engine::files::Base::documents, o.documentsDir);
   }
   if (!o.platform.empty()) engine::device::setPlatformName(o.platform);
-  Screenshots shots(o.screenshotsDir);
-  if (shots.on()) std::filesystem::create_directories(o.screenshotsDir);
+  engine::render::ScreenshotSeries shots(o.screenshotsDir);
+  auto shoot = [&shots](const std::string& name) {
+    if (std::string file = shots.save(name); !file.empty()) std::printf("screenshot %s\n", file.c_str());
+  };
 
   // The window opens first, so that a missing display is told before anything else happens.
   std::unique_ptr<engine::sdl::Window> window;
@@ -107,6 +92,9 @@ int main(int argc, char** argv) {
     engine::Runtime rt(ro);
     if (!o.seed) rt.random().reseed(static_cast<uint32_t>(engine::device::calendarSeconds()));
 
+    // A screenshot at every scene change, and one at the end.
+    if (shots.on()) engine::scenes().setDidShowHook(shoot);
+
     // Until the game's scenes start here, a demonstration of the engine.
     demo::build(rt.stage());
     // A headless run with no end given stops once the demonstration has shown itself.
@@ -115,7 +103,7 @@ int main(int argc, char** argv) {
     rt.systemEvent("applicationStart");
     if (o.headless) runHeadless(rt, o);
     else engine::sdl::runWindowed(rt, *window, o.seconds);
-    shots.save("end");
+    shoot("end");
   }
   window.reset();
   engine::render::releaseOffscreenRenderer();

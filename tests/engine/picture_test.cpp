@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/picture.hpp"
 #include "engine/render/png_size.hpp"
+#include "engine/render/screenshot_series.hpp"
 #include "tests/engine/render_fixture.hpp"
 
 using namespace engine;
@@ -204,4 +205,14 @@ TEST_F(Pictures, AnOpaquePictureCoversWhatLiesBelowAndBlendsOnceFaded) {
   draw();
   EXPECT_TRUE(near(at(300, 240), kRed));
   EXPECT_TRUE(near(at(500, 240), {128, 0, 128}, 8));
+}
+
+TEST_F(Pictures, ScreenshotSeriesNumbersItsFilesAndKeepsNamesInsideTheFolder) {
+  render::ScreenshotSeries off("");
+  EXPECT_EQ(off.save("x"), "");
+  render::ScreenshotSeries shots(dir + "/shots");
+  EXPECT_EQ(shots.save("scene.title"), dir + "/shots/001-scene.title.png");
+  EXPECT_EQ(shots.save("../../etc/x y"), dir + "/shots/002-.._.._etc_x_y.png");
+  EXPECT_EQ(pngSize(dir + "/shots/002-.._.._etc_x_y.png"), (PixelSize{800, 480}));
+  EXPECT_EQ(shots.count(), 2);
 }
