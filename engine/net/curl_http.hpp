@@ -1,0 +1,42 @@
+// The real HTTP client: libcurl on a worker thread, HTTPS only, with peer verification, timeouts and a cap
+// on the size of a reply. Finished transfers are handed to the event thread, which runs their completions
+// at its next frame, in the order they finished.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/net/http.hpp"
+
+namespace engine::net {
+
+struct CurlOptions {
+  long timeoutMs = 30000;
+  long connectTimeoutMs = 10000;
+  size_t maxBytes = 8 * 1024 * 1024;  // a longer reply or file fails
+  // Lets plain http reach 127.0.0.1 and localhost (the loopback tests); never on in the game.
+  bool allowLoopbackHttp = false;
+};
+
+class CurlHttpClient : public HttpClient {
+ public:
+  explicit CurlHttpClient(CurlOptions options = {});
+  ~CurlHttpClient() override;
+
+  void request(const std::string& method, const std::string& url, const Headers& headers, const std::string& body,
+               RequestCallback cb) override;
+  void download(const std::string& url, const std::string& documentsName, DownloadCallback cb) override;
+
+  // Blocks until at least one transfer has finished and waits for the event thread, or the time is up;
+  // true when one has. (Tests and tools; the game never waits.)
+  bool waitForFinished(std::chrono::milliseconds limit);
+  // Transfers sent and not yet reported.
+  size_t inFlight() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::net
