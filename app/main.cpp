@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/demo.hpp"
+#include "engine/audio.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
 #include "engine/launch.hpp"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
   {
     engine::Runtime rt(ro);
     if (!o.seed) rt.random().reseed(static_cast<uint32_t>(engine::device::calendarSeconds()));
+    // The sound device opens now rather than at the first sound: the mixer on the real clock (silent when
+    // the machine has none), the virtual channels headless.
+    engine::device::mixWithOtherAudio();
+    engine::audio();
 
     // A screenshot at every scene change, and one at the end.
     if (shots.on()) engine::scenes().setDidShowHook(shoot);
