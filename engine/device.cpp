@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/files.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/runtime.hpp"
 #include "engine/system_lifetime.hpp"
 
@@ -83,6 +85,11 @@ bool openURL(const std::string& url) {
 }
 
 void setUrlOpener(std::function<bool(const std::string&)> opener) { settings().edit().opener = std::move(opener); }
+
+bool saveScreenshot(const std::string& name) {
+  auto path = files::pathIn(files::Base::documents, name);
+  return path && engine::saveScreenshot(path->string());
+}
 
 void quit() {
   if (Runtime::exists()) Runtime::current().quit();

@@ -1,5 +1,5 @@
 // Device services: the platform and environment names, the system timer and calendar time, screen sleep,
-// the status bar and immersive mode, opening a URL, and quitting.
+// the status bar and immersive mode, opening a URL, screenshots into the documents folder, and quitting.
 //
 // The names and the calendar epoch can be set from the command line and by tests; a setting made while a
 // runtime lives is undone when it shuts down.
@@ -42,6 +42,9 @@ void mixWithOtherAudio();
 bool openURL(const std::string& url);
 // Replaces the opener (tests record the URLs and script the result); an empty function restores SDL's.
 void setUrlOpener(std::function<bool(const std::string&)> opener);
+
+// Writes a PNG of the 800 x 480 stage under a plain name in the documents folder; false on failure.
+bool saveScreenshot(const std::string& name);
 
 // Ends the run after the current dispatch; raises no "applicationExit".
 void quit();

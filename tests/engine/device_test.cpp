@@ -1,10 +1,13 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/device.hpp"
+#include "engine/files.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 using namespace engine;
@@ -90,4 +93,21 @@ TEST_F(Device, QuitEndsTheLoopWithoutAnExitEventAndTheExitEventComesOnce) {
   rt->advance(1000);
   EXPECT_EQ(rt->frame(), frames);
   EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Device, AScreenshotGoesToTheDocumentsFolderAsAStagePicture) {
+  TempFolder docs;
+  files::setFolder(files::Base::documents, docs.path());
+  box(400, 240, 100, 100)->setFillColor({1, 0, 0, 1});
+  ASSERT_TRUE(device::saveScreenshot("shot_2_1.png"));
+  SDL_Surface* s = IMG_Load((docs / "shot_2_1.png").c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 800);
+  EXPECT_EQ(s->h, 480);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  uint32_t centre = static_cast<uint32_t*>(argb->pixels)[240 * (argb->pitch / 4) + 400];
+  EXPECT_EQ((centre >> 16) & 255, 255u) << "the red box is in the middle";
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(device::saveScreenshot("../outside.png"));
 }
