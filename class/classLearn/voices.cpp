@@ -6,6 +6,7 @@
 
 #include "class/classFunction/cleanup.hpp"
 #include "class/classFunction/records.hpp"
+#include "class/classFunction/sound.hpp"
 #include "class/init.hpp"
 #include "engine/runtime.hpp"
 
@@ -35,13 +36,11 @@ ModuleState& state() {
 
 std::string keyOf(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
+// The file of a clip below the sound folder; its cache key is folder + "/" + name.
+std::string fileOf(const std::string& key) { return key + INIT.fileNameAudio; }
+
 // The cached clip under key, loaded and stored when absent; a null sound when it does not load.
-engine::Sound cachedClip(const std::string& key) {
-  if (const engine::Sound* s = INIT.audio.find(key); s && engine::audio().alive(*s)) return *s;
-  engine::Sound s = engine::audio().load(INIT.audioPath + key + INIT.fileNameAudio);
-  if (s) INIT.audio.set(key, s);
-  return s;
-}
+engine::Sound cachedClip(const std::string& key) { return classFunction::cachedSound(INIT.audio, fileOf(key)); }
 
 void freeIfUnheld(ModuleState& st, uint64_t id) {
   if (!st.toFree.count(id) || st.holds.count(id)) return;
@@ -92,13 +91,13 @@ std::optional<double> sayVoice(const std::string& folder, const std::string& nam
   // Channel 2 first: the question's own end report rests the mascot, so talking must come after it.
   stopQuestionChannel();
   mascotAction("noichuyen");
-  engine::Sound clip = cachedClip(keyOf(folder, name));
-  engine::PlayOptions o;
+  std::string key = keyOf(folder, name);
+  engine::Sound clip = cachedClip(key);
+  classFunction::AudioOptions o;
   o.channel = kExplanationChannel;
-  o.onComplete = [](const engine::AudioCompletion& c) {
-    if (c.completed) mascotAction("default");
-  };
-  engine::audio().play(clip, std::move(o));
+  // The player reports only a clip that has played to its end (one that did not load ends at once).
+  o.onComplete = [] { mascotAction("default"); };
+  classFunction::playAudioVoice(INIT.audio, fileOf(key), std::move(o));
   if (!clip) return std::nullopt;
   return static_cast<double>(engine::audio().duration(clip));
 }
