@@ -139,6 +139,39 @@ TEST_P(EveryFigureByFinger, IsTracedStrokeByStrokeAndReportedOnceOnTheLastLift) 
   EXPECT_EQ(t.obj().size(), dots);
 }
 
+TEST_P(EveryFigureByFinger, FinishesEachStrokeByItselfWhenLiftedPastItsAutoPoint) {
+  Trace& t = make(GetParam());
+  arm();
+  auto list = strokes(fig());
+  for (size_t s = 0; s < list.size(); ++s) {
+    const auto& st = list[s];
+    if (!st.autoPoint) {
+      traceStroke(s);
+      continue;
+    }
+    size_t autoAt = *st.autoPoint;
+    down(st.first);
+    moveAlong(st.first + 1, autoAt);
+    up(at(autoAt));
+    double lift = rt->now();
+    double takes = 150.0 * double(st.last - autoAt);
+    rt->advanceTo(lift + takes - 1);
+    EXPECT_EQ(t.idx(), autoAt) << "stroke " << s + 1;
+    EXPECT_FALSE(t.arrow()->visible);
+    rt->advanceTo(lift + takes);
+    if (s + 1 < list.size()) {
+      EXPECT_EQ(t.idx(), list[s + 1].first) << "stroke " << s + 1;
+      EXPECT_TRUE(t.arrow()->visible);
+      EXPECT_EQ(completions, 0);
+    } else {
+      EXPECT_EQ(completions, 1);
+      EXPECT_TRUE(t.complete());
+    }
+  }
+  rt->advance(1000);
+  EXPECT_EQ(completions, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllKeys, EveryFigureByFinger,
                          ::testing::ValuesIn(defaults::traceKeys().begin(), defaults::traceKeys().end()),
                          [](const auto& info) { return std::string(info.param); });
