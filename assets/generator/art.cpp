@@ -54,6 +54,7 @@ Registry& recipes() {
     registerSimple(*reg);
     registerItems(*reg);
     registerStreet(*reg);
+    registerTrace(*reg);
     return reg;
   }();
   return *r;

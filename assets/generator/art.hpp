@@ -32,5 +32,6 @@ void registerKit(Registry& r);
 void registerUi(Registry& r);
 void registerGlyphs(Registry& r);
 void registerScreens(Registry& r);
+void registerTrace(Registry& r);
 
 }  // namespace gen

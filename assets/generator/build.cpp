@@ -53,7 +53,9 @@ class CodeHashes {
     if (e.kind == OutputKind::picture) {
       files = {"assets/generator/raster.cpp", "assets/generator/text.cpp", "assets/generator/art.cpp",
                "assets/generator/art.hpp"};
-      files.push_back(relative(recipes().sourceOf(e.recipe.value("draw", ""))));
+      std::string draw = e.recipe.value("draw", "");
+      files.push_back(relative(recipes().sourceOf(draw)));
+      for (const std::string& d : recipes().dataOf(draw)) files.push_back(d);
     } else {
       files = {"assets/generator/audio.cpp", "assets/generator/process.cpp"};
     }

@@ -60,8 +60,8 @@ Rgba Entry::color(const std::string& key, const Rgba& fallback) const {
 
 // ---- the registry ----
 
-void Registry::add(const std::string& name, DrawFn fn, const char* source) {
-  recipes_[name] = Recipe{std::move(fn), source ? source : ""};
+void Registry::add(const std::string& name, DrawFn fn, const char* source, std::vector<std::string> data) {
+  recipes_[name] = Recipe{std::move(fn), source ? source : "", std::move(data)};
 }
 
 const DrawFn* Registry::find(const std::string& name) const {
@@ -72,6 +72,11 @@ const DrawFn* Registry::find(const std::string& name) const {
 std::string Registry::sourceOf(const std::string& name) const {
   auto it = recipes_.find(name);
   return it == recipes_.end() ? "" : it->second.source;
+}
+
+std::vector<std::string> Registry::dataOf(const std::string& name) const {
+  auto it = recipes_.find(name);
+  return it == recipes_.end() ? std::vector<std::string>{} : it->second.data;
 }
 
 std::vector<std::string> Registry::names() const {

@@ -45,17 +45,21 @@ using DrawFn = std::function<Canvas(const Entry&)>;
 
 class Registry {
  public:
-  // Adds a recipe; `source` is the file that draws it, so a change there redraws what it made.
-  void add(const std::string& name, DrawFn fn, const char* source);
+  // Adds a recipe; `source` is the file that draws it, so a change there redraws what it made. `data` names
+  // further files (from the repository root) that the pictures are drawn from, with the same effect.
+  void add(const std::string& name, DrawFn fn, const char* source, std::vector<std::string> data = {});
   const DrawFn* find(const std::string& name) const;
   // The source file of a recipe ("" when unknown).
   std::string sourceOf(const std::string& name) const;
+  // The further files a recipe is drawn from.
+  std::vector<std::string> dataOf(const std::string& name) const;
   std::vector<std::string> names() const;
 
  private:
   struct Recipe {
     DrawFn fn;
     std::string source;
+    std::vector<std::string> data;
   };
   std::map<std::string, Recipe> recipes_;
 };

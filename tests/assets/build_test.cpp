@@ -99,3 +99,18 @@ TEST_F(BuildRun, ManifestErrorsStopTheRunBeforeAnythingIsMade) {
   EXPECT_EQ(r.made, 0u);
   EXPECT_FALSE(fs::exists(root / "out/images/a.png"));
 }
+
+TEST_F(BuildRun, APictureIsMadeAgainWhenADataFileItIsDrawnFromChanges) {
+  fs::path data = root / "shape.txt";
+  std::ofstream(data) << "one";
+  recipes().add("test-from-data", [](const Entry& e) { return Canvas(e.width, e.height); }, __FILE__,
+                {data.string()});
+  write(R"([{"path": "images/d.png", "size": [4, 4], "draw": "test-from-data"},
+            {"path": "images/c.png", "size": [4, 4], "draw": "clear"}])");
+  ASSERT_TRUE(run().ok());
+  EXPECT_EQ(run().made, 0u);
+  std::ofstream(data) << "two";
+  BuildReport r = run();
+  EXPECT_EQ(r.made, 1u) << "only the picture drawn from the changed file";
+  EXPECT_EQ(r.upToDate, 1u);
+}
