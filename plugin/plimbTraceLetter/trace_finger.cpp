@@ -132,6 +132,9 @@ void Trace::completeFigure() {
   auto done = std::move(func_);
   disarm();
   gPointView_->visible = false;
+  // The hidden arrow goes back onto the last point, so the Trace's box stays the outline's wherever the
+  // finger was lifted.
+  placeArrow(figure_.size() - 1);
   if (done) done();
 }
 

@@ -127,4 +127,48 @@ TEST_F(TraceScreenshot, AHalfTracedEightAndAShowTheOutlineTheBrushAndTheArrow) {
   }
 }
 
+class TraceBox : public TraceScreenshot, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TraceBox, IsTheOutlinePictureBeforeAndAfterTracing) {
+  // The writing lessons place and fly the Trace by its box, taking it to be the 288 x 336 outline.
+  Trace& t = make(GetParam());
+  ASSERT_TRUE(t.stroke()->loaded());
+  auto expectOutlineBox = [&](const char* when) {
+    engine::Bounds b = t.screenBounds();
+    EXPECT_DOUBLE_EQ(b.xMin, 256) << when;
+    EXPECT_DOUBLE_EQ(b.yMin, 52) << when;
+    EXPECT_DOUBLE_EQ(b.width(), 288) << when;
+    EXPECT_DOUBLE_EQ(b.height(), 336) << when;
+  };
+  expectOutlineBox("as made");
+  arm();
+  traceAll();
+  ASSERT_EQ(completions, 1);
+  rt->advance(500);
+  expectOutlineBox("once traced");
+}
+
+TEST_P(TraceBox, StaysTheOutlineWhenTheLastLiftIsOffThePoint) {
+  Trace& t = make(GetParam());
+  arm();
+  auto list = strokes(fig());
+  for (size_t s = 0; s + 1 < list.size(); ++s) traceStroke(s);
+  // The finger takes the arrow 15 px above and left of its centre, then lifts at the far corner of the last
+  // point's hit square: the hidden arrow would lie 34 px off the point.
+  size_t first = list.back().first, last = list.back().last;
+  engine::Point grab{at(first).x - 15, at(first).y - 15};
+  down(grab);
+  moveAlong(first + 1, last);
+  engine::Point corner{at(last).x + 19, at(last).y + 19};
+  moveTo(corner);
+  up(corner);
+  ASSERT_EQ(completions, 1);
+  EXPECT_DOUBLE_EQ(t.screenBounds().width(), 288);
+  EXPECT_DOUBLE_EQ(t.screenBounds().height(), 336);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKeys, TraceBox,
+                         ::testing::ValuesIn(defaults::traceKeys().begin(), defaults::traceKeys().end()),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
