@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/demo.hpp"
+#include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
 
     // A screenshot at every scene change, and one at the end.
     if (shots.on()) engine::scenes().setDidShowHook(shoot);
+
+    // INIT, the alert dialog and the back key, then the splash.
+    app::startUp(o);
 
     // Until the game's scenes start here, a demonstration of the engine.
     demo::build(rt.stage());

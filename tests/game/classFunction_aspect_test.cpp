@@ -36,12 +36,7 @@ TEST_F(Aspect, FactorsAndOffsetsForScreenShapes) {
 
 class AspectOnWideScreen : public GameTest {
  protected:
-  engine::RuntimeOptions runtimeOptions() override {
-    engine::RuntimeOptions o = GameTest::runtimeOptions();
-    o.pixelWidth = 1920;
-    o.pixelHeight = 1080;
-    return o;
-  }
+  AspectOnWideScreen() { screen = {1920, 1080}; }
 };
 
 TEST_F(AspectOnWideScreen, TheFixtureTakesTheFactorsFromThePixelSize) {

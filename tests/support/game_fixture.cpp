@@ -4,6 +4,7 @@
 
 #include "class/classFunction/aspect.hpp"
 #include "class/init.hpp"
+#include "class/script.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -12,6 +13,8 @@
 engine::RuntimeOptions GameTest::runtimeOptions() {
   engine::RuntimeOptions o;
   o.seed = 1;
+  o.pixelWidth = screen.width;
+  o.pixelHeight = screen.height;
   return o;
 }
 
@@ -25,12 +28,14 @@ void GameTest::SetUp() {
   engine::device::setPlatformName(platform());
   engine::setLogSink([lines = logLines_](const std::string& l) { lines->push_back(l); });
   resetINIT();
+  resetScript();
   createINIT(o.seed);
   classFunction::loadAspect();
   engine::audio();
 }
 
 void GameTest::TearDown() {
+  resetScript();
   resetINIT();
   DEBUG = CAPTURE = DEBUGLINE = false;
   rt.reset();

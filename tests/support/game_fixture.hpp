@@ -2,7 +2,8 @@
 // pixel size, the virtual audio, and temporary documents and resource folders (empty: pictures draw as
 // placeholders and sounds are missing unless a test gives them a length).
 //
-// Override runtimeOptions() for the seed or the pixel size and platform() for the platform name.
+// Set `screen` in a derived fixture's constructor for another pixel size; override runtimeOptions() for
+// other runtime settings and platform() for the platform name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Seed 1 and an 800 x 480 screen unless overridden.
+  // The screen's size in pixels, which fixes the aspect factors.
+  struct Screen {
+    int width = 800, height = 480;
+  } screen;
+  // Seed 1 and the screen's size unless overridden.
   virtual engine::RuntimeOptions runtimeOptions();
   // The platform INIT is made for.
   virtual std::string platform() { return "Linux"; }
