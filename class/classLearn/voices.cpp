@@ -7,6 +7,7 @@
 #include "class/classFunction/cleanup.hpp"
 #include "class/classFunction/records.hpp"
 #include "class/classFunction/sound.hpp"
+#include "class/classCharacter.hpp"
 #include "class/init.hpp"
 #include "engine/runtime.hpp"
 
@@ -84,7 +85,7 @@ void sayNextPiece(const std::shared_ptr<Sentence>& sentence) {
 bool voicesOn() { return classFunction::isSwitchOn(INIT.options, "isAudioVoice"); }
 
 void mascotAction(std::string_view name) {
-  (void)name;
+  if (INIT.tolvo) INIT.tolvo->action(std::string(name));
 }
 
 std::optional<double> sayVoice(const std::string& folder, const std::string& name) {

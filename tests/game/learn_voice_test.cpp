@@ -24,6 +24,16 @@ class LearnVoiceTest : public KitTest {
     setSoundLength("answers/correct_cool", 1500);
   }
   bool cached(const std::string& key) const { return INIT.audio.contains(key); }
+  // A question bar saying "voice_find_fewer" from 0 until time t.
+  std::shared_ptr<classQuestion::QuestionBar> questionSaidUntil(double t) {
+    classQuestion::QuestionOptions o;
+    o.file = "voice_find_fewer";
+    auto bar = classQuestion::newQuestion(o);
+    rt->stage().add(bar);
+    bar->play();
+    rt->advanceTo(t);
+    return bar;
+  }
 };
 
 TEST_F(LearnVoiceTest, AClipIsSaidOnChannelThreeAndItsLengthReturnedAtOnce) {
@@ -80,12 +90,7 @@ TEST_F(LearnVoiceTest, AComparisonClipComesFromTheCompareFolder) {
 }
 
 TEST_F(LearnVoiceTest, AnExplanationDuringTheQuestionStopsItAndIsHeardOnChannelThree) {
-  classQuestion::QuestionOptions o;
-  o.file = "voice_find_fewer";
-  auto bar = classQuestion::newQuestion(o);
-  rt->stage().add(bar);
-  bar->play();
-  rt->advanceTo(300);
+  auto bar = questionSaidUntil(300);
   learnVoice(3, "numbers");
   EXPECT_FALSE(bar->isPlay);
   EXPECT_FALSE(audio().isPlaying(2));
@@ -216,4 +221,75 @@ TEST_F(LearnVoiceTest, RemoveAllEmptiesTheListsAndStopsChannelTwo) {
   EXPECT_TRUE(classLearn::timers().empty());
   EXPECT_TRUE(classLearn::transitions().empty());
   EXPECT_FALSE(audio().isPlaying(2));
+}
+
+TEST_F(LearnVoiceTest, TheMascotTalksUntilTheClipHasPlayedToItsEnd) {
+  withMascot();
+  learnVoice(3, "numbers");
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(799);
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(800);
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(LearnVoiceTest, AStoppedClipLeavesTheMascotTalkingUntilTheNextVoiceEnds) {
+  withMascot();
+  learnVoice(3, "numbers");
+  rt->advanceTo(100);
+  audio().stop(3);
+  rt->advanceTo(2000);
+  EXPECT_EQ(pose(), "noichuyen");
+  learnVoice(5, "numbers");
+  rt->advanceTo(2700);
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(LearnVoiceTest, AClipThatDidNotLoadDoesNotLeaveTheMascotTalking) {
+  withMascot();
+  learnVoice("nothing_here", "learns");
+  rt->advanceTo(50);
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(LearnVoiceTest, AnExplanationCuttingTheQuestionKeepsTheMascotTalking) {
+  withMascot();
+  auto bar = questionSaidUntil(300);
+  learnVoice(3, "numbers");
+  EXPECT_EQ(pose(), "noichuyen") << "the question's own end report came before the explanation set it talking";
+  rt->advanceTo(1100);
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(LearnVoiceTest, TheMascotTalksThroughTheWholeSentence) {
+  withMascot();
+  learnMultiVoice({{"numbers", 3}, {"learns", "missing_piece"}, {"numbers", 5}});
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(1400);
+  EXPECT_EQ(pose(), "noichuyen") << "past the missing piece, into the last one";
+  rt->advanceTo(1600);
+  EXPECT_EQ(classLearn::runningSentences(), 0);
+  EXPECT_EQ(pose(), "default");
+  // An empty sentence talks and rests at once.
+  INIT.tolvo->action(std::string("cuoi"));
+  learnMultiVoice({});
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(LearnVoiceTest, NoNameLeavesTheMascotAsItWas) {
+  withMascot();
+  INIT.tolvo->action(std::string("cuoi"));
+  learnVoice(std::nullopt, "numbers");
+  INIT.options["isAudioVoice"] = false;
+  learnVoice(3, "numbers");
+  learnMultiVoice({{"numbers", 3}});
+  EXPECT_EQ(pose(), "cuoi");
+}
+
+TEST_F(LearnVoiceTest, ASentenceCuttingTheQuestionKeepsTheMascotTalking) {
+  withMascot();
+  auto bar = questionSaidUntil(300);
+  learnMultiVoice({{"numbers", 3}, {"numbers", 5}});
+  EXPECT_FALSE(bar->isPlay);
+  EXPECT_EQ(pose(), "noichuyen");
 }

@@ -472,3 +472,57 @@ TEST_F(BitmapQuestionBarTest, TheBuilderIsChosenOnceForTheRun) {
   auto second = barOnStage(threePieces());
   EXPECT_TRUE(second->bitmapText());
 }
+
+TEST_F(QuestionBarTest, TheMascotTalksWhileTheQuestionIsSaidAndRestsAtItsEnd) {
+  withMascot();
+  auto bar = barOnStage(threePieces());
+  EXPECT_EQ(pose(), "default");
+  bar->play(500);
+  rt->advanceTo(499);
+  EXPECT_EQ(pose(), "default");
+  rt->advanceTo(500);
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(2999);
+  EXPECT_EQ(pose(), "noichuyen") << "through every piece";
+  rt->advanceTo(3000);
+  EXPECT_EQ(pose(), "default");
+}
+
+TEST_F(QuestionBarTest, TheMascotRestsWhenTheQuestionIsStoppedOrCut) {
+  withMascot();
+  auto bar = barOnStage(threePieces());
+  bar->play();
+  rt->advanceTo(100);
+  bar->stop();
+  EXPECT_EQ(pose(), "default");
+  bar->play();
+  rt->advanceTo(200);
+  ASSERT_EQ(pose(), "noichuyen");
+  audio().stop(2);  // the mascot's praise, say, cuts the question
+  EXPECT_EQ(pose(), "default");
+  bar->play();
+  rt->advanceTo(300);
+  ASSERT_EQ(pose(), "noichuyen");
+  bar->removeObject();
+  EXPECT_EQ(pose(), "default") << "the end reported after removal still rests the mascot";
+}
+
+TEST_F(QuestionBarTest, AQuestionThatCannotStartLeavesTheMascotAlone) {
+  withMascot();
+  INIT.tolvo->action(std::string("cuoi"));
+  otherVoiceOnChannel2(1000);
+  barOnStage(threePieces())->play();
+  EXPECT_EQ(pose(), "cuoi");
+}
+
+TEST_F(QuestionBarTest, AQuestionWhoseClipsAllFailedDoesNotLeaveTheMascotTalking) {
+  withMascot();
+  QuestionOptions o;
+  o.file = "voice_missing";
+  auto bar = barOnStage(o);
+  bar->play();
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(50);
+  EXPECT_EQ(pose(), "default");
+  EXPECT_FALSE(bar->isPlay);
+}

@@ -1,5 +1,6 @@
 // A game test for the lesson kit: a 1 ms frame step, every sound switch on, the channels reserved as the
-// splash does, plain pictures of given sizes in the resource folder, and other voices to put on a channel.
+// splash does, plain pictures of given sizes in the resource folder, other voices to put on a channel, and
+// the mascot on request.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "class/classCharacter.hpp"
 #include "class/init.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -32,6 +34,17 @@ class KitTest : public GameTest {
   engine::Sound load(const std::string& key) {
     return audio().load(INIT.audioPath + key + INIT.fileNameAudio);
   }
+  // Builds the mascot INIT.tolvo as the splash does (its own clips are missing, so the log starts afresh).
+  void withMascot() {
+    CharacterOptions o = classCharacter::mascotOptions();
+    o.groupParent = &rt->stage();
+    o.x = 70;
+    o.y = 350;
+    INIT.tolvo = classCharacter::newCharacter(o);
+    audio().clearLog();
+  }
+  // The mascot's sequence now: "noichuyen" while it talks, "default" at rest.
+  std::string pose() const { return INIT.tolvo->sprite->sequence(); }
   // Another part of the game speaking key on a channel (the mascot's praise on channel 2, say).
   void playOn(int channel, const std::string& key) {
     engine::PlayOptions p;

@@ -111,3 +111,24 @@ TEST_F(SpeakerTest, AWordWithoutAClipSaysNothingAndStallsNothing) {
   EXPECT_FALSE(audio().isPlaying(3));
   EXPECT_EQ(audio().counts().completions, 0);
 }
+
+TEST_F(SpeakerTest, TheMascotTalksWhileTheWordSoundsAndVoicesOffLeaveItAlone) {
+  withMascot();
+  classSpeaker::addSpeaker(board, "board");
+  headless::tap(400, 300);
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(900);
+  EXPECT_EQ(pose(), "default");
+  INIT.tolvo->action(std::string("cuoi"));
+  INIT.options["isAudioVoice"] = false;
+  headless::tap(400, 300);
+  EXPECT_EQ(pose(), "cuoi");
+}
+
+TEST_F(SpeakerTest, AWordWithoutAClipDoesNotLeaveTheMascotTalking) {
+  withMascot();
+  classSpeaker::addSpeaker(board, "no_such_word");
+  headless::tap(400, 300);
+  rt->advanceTo(50);
+  EXPECT_EQ(pose(), "default");
+}

@@ -204,3 +204,16 @@ TEST_F(VocabularyTest, RemoveAllStopsChannelTwo) {
   classVocabulary::removeAll();
   EXPECT_FALSE(audio().isPlaying(2));
 }
+
+TEST_F(VocabularyTest, TheMascotTalksWhileTheNameIsSaid) {
+  withMascot();
+  auto word = createVocabulary("hat");
+  word->start();
+  EXPECT_EQ(pose(), "noichuyen");
+  rt->advanceTo(700);
+  EXPECT_EQ(pose(), "default");
+  auto missing = createVocabulary("tea");
+  missing->start();
+  rt->advanceTo(750);
+  EXPECT_EQ(pose(), "default") << "a name that did not load does not leave it talking";
+}
