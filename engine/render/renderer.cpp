@@ -78,6 +78,8 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, const std::str
   }
   std::unique_ptr<Renderer> out(new Renderer(r, nullptr, window));
   out->stageTarget_ = out->makeTarget();
+  // The stage is stretched over the window smoothly.
+  if (out->stageTarget_) SDL_SetTextureScaleMode(out->stageTarget_, SDL_ScaleModeLinear);
   if (!out->stageTarget_ || !out->init()) {
     log(std::string("the window's renderer has no render targets: ") + SDL_GetError());
     return nullptr;
