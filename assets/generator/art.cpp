@@ -54,6 +54,11 @@ Registry& recipes() {
     registerSimple(*reg);
     registerItems(*reg);
     registerStreet(*reg);
+    registerCharacters(*reg);
+    registerGlyphs(*reg);
+    registerKit(*reg);
+    registerUi(*reg);
+    registerScreens(*reg);
     registerTrace(*reg);
     return reg;
   }();

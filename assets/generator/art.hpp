@@ -23,6 +23,9 @@ struct PathBox {
 };
 PathBox boxOf(const Path& p);
 
+// The counting cart's body (its wheels are separate pictures), drawn w x h.
+void drawCartBody(Canvas& c, double w, double h);
+
 // Registers every picture recipe; each family of pictures adds its own.
 void registerSimple(Registry& r);
 void registerItems(Registry& r);

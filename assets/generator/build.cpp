@@ -92,7 +92,8 @@ Json make(const Entry& e, const fs::path& outRoot, size_t index, std::string& er
   if (e.kind == OutputKind::picture) {
     const DrawFn* draw = recipes().find(e.recipe.value("draw", ""));
     Canvas c = (*draw)(e);
-    if (c.width() != e.width || c.height() != e.height) {
+    bool sized = (e.width == 0 || c.width() == e.width) && (e.height == 0 || c.height() == e.height);
+    if (c.empty() || !sized) {
       error = "drawn at " + std::to_string(c.width()) + "x" + std::to_string(c.height()) + ", not " +
               std::to_string(e.width) + "x" + std::to_string(e.height);
       return {};
@@ -108,7 +109,7 @@ Json make(const Entry& e, const fs::path& outRoot, size_t index, std::string& er
       error = "cannot move the picture into place";
       return {};
     }
-    return {{"w", e.width}, {"h", e.height}};
+    return {{"w", c.width()}, {"h", c.height()}};
   }
   fs::path tmpDir = outRoot / ".work" / std::to_string(index);
   fs::remove_all(tmpDir, ec);

@@ -201,15 +201,7 @@ Canvas tie(const Entry& e) {
   }
   Canvas s(e.width, e.height);
   s.fill(stripes, Rgba::hex(0xffd54f));
-  // The stripes only on the blade.
-  Canvas mask(e.width, e.height);
-  mask.fill(blade, Rgba{1, 1, 1, 1});
-  for (int y = 0; y < e.height; ++y)
-    for (int x = 0; x < e.width; ++x) {
-      float m = mask.px(x, y)[3] * 0.92f;
-      float* p = s.px(x, y);
-      for (int k = 0; k < 4; ++k) p[k] *= m;
-    }
+  s.maskBy(blade, 0.92f);  // the stripes only on the blade
   c.drawImage(s, 0, 0, w, h);
   Path knot;
   knot.polygon({{w * 0.24, h * 0.01}, {w * 0.76, h * 0.01}, {w * 0.64, h * 0.17}, {w * 0.36, h * 0.17}});

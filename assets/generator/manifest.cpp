@@ -218,7 +218,7 @@ bool readSize(const Json& e, int& w, int& h) {
   auto num = [](const Json& v) { return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>(); };
   w = num(e["size"][0]);
   h = num(e["size"][1]);
-  return w > 0 && h > 0;
+  return w >= 0 && h >= 0;
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ std::vector<Entry> expandManifest(const Json& list, std::vector<std::string>& er
       e.kind = OutputKind::picture;
       e.output = j["path"];
       if (!readSize(j, e.width, e.height)) {
-        errors.push_back(e.output + ": a picture needs a size [w, h]");
+        errors.push_back(e.output + ": a picture needs a size [w, h] (0 for a side its drawing decides)");
         continue;
       }
       std::string draw = j.value("draw", "");

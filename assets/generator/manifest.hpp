@@ -29,7 +29,7 @@ struct Entry {
   OutputKind kind = OutputKind::picture;
   std::string output;  // relative to the asset root
   Json recipe;         // the expanded manifest entry
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // a picture's size; 0 where its drawing decides (a letter's width)
 
   // Recipe fields with defaults.
   std::string str(const std::string& key, const std::string& fallback = "") const;

@@ -602,6 +602,20 @@ void Canvas::tint(const Rgba& c) {
   }
 }
 
+void Canvas::maskBy(const Canvas& mask, float strength) {
+  if (mask.w_ != w_ || mask.h_ != h_) return;
+  for (size_t i = 0; i < data_.size(); i += 4) {
+    float k = mask.data_[i + 3] * strength;
+    for (int c = 0; c < 4; ++c) data_[i + c] *= k;
+  }
+}
+
+void Canvas::maskBy(const Path& shape, float strength) {
+  Canvas m(w_, h_);
+  m.fill(shape, Rgba{1, 1, 1, 1});
+  maskBy(m, strength);
+}
+
 Canvas Canvas::blurred(int radius) const {
   Canvas a = *this, b(w_, h_);
   if (radius <= 0 || empty()) return a;

@@ -133,6 +133,10 @@ class Canvas {
   Canvas silhouette(const Rgba& c) const;
   // Multiplies every channel by the colour (a tint), keeping alpha.
   void tint(const Rgba& c);
+  // Keeps only what lies where the other picture (of the same size) is opaque: every channel times its
+  // alpha times strength. With a path: only what lies inside the path.
+  void maskBy(const Canvas& mask, float strength = 1);
+  void maskBy(const Path& shape, float strength = 1);
   // A soft blurred copy (box blur, radius px, three passes).
   Canvas blurred(int radius) const;
 

@@ -61,6 +61,22 @@ Canvas renderLocked(const std::string& utf8, Font font, int pxSize, const Rgba& 
 
 }  // namespace
 
+TextLine renderLine(const std::string& utf8, Font font, int pxSize, const Rgba& color, int outline) {
+  std::lock_guard<std::mutex> lock(gLock);
+  TextLine line;
+  TTF_Font* f = face(fontFile(font), pxSize);
+  if (!f || utf8.empty()) return line;
+  TTF_SetFontOutline(f, outline);
+  line.picture = fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), sdl(color)));
+  TTF_SetFontOutline(f, 0);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+  line.baseline = TTF_FontAscent(f) + outline;
+  line.advance = w;
+  line.penX = outline;
+  return line;
+}
+
 std::string fontFile(Font f) {
   switch (f) {
     case Font::rounded:

@@ -18,6 +18,15 @@ std::string fontFile(Font f);
 // One line of text at a pixel size, in a colour, optionally with an outline of `outline` px around it.
 Canvas renderText(const std::string& utf8, Font font, int pxSize, const Rgba& color, int outline = 0,
                   const Rgba& outlineColor = {0, 0, 0, 1});
+// One line of text with where its baseline and its pen's end lie in the picture, for setting glyphs exactly.
+struct TextLine {
+  Canvas picture;
+  int baseline = 0;  // y of the baseline
+  int advance = 0;   // x where the next character would begin, from the pen's start
+  int penX = 0;      // x of the pen's start (the outline's width)
+};
+TextLine renderLine(const std::string& utf8, Font font, int pxSize, const Rgba& color, int outline = 0);
+
 // Text made to fit a box: the largest size up to maxPx whose line fits w x h.
 Canvas renderTextFit(const std::string& utf8, Font font, int maxPx, double w, double h, const Rgba& color,
                      int outline = 0, const Rgba& outlineColor = {0, 0, 0, 1});

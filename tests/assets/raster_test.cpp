@@ -136,3 +136,14 @@ TEST(Raster, StraightColourSurvivesSaving) {
   Canvas back = Canvas::fromRgba8(bytes.data(), 8, 8, 32);
   EXPECT_NEAR(back.at(3, 3).g, 0.4f, 0.003f);
 }
+
+TEST(Raster, MaskingKeepsOnlyWhatLiesInsideTheShape) {
+  Canvas c(20, 20);
+  c.clear(Rgba{1, 0, 0, 1});
+  Path left;
+  left.rect(0, 0, 10, 20);
+  c.maskBy(left, 0.5f);
+  EXPECT_FLOAT_EQ(c.px(3, 5)[3], 0.5f);
+  EXPECT_FLOAT_EQ(c.px(3, 5)[0], 0.5f) << "colour stays premultiplied";
+  EXPECT_FLOAT_EQ(c.px(15, 5)[3], 0.f);
+}

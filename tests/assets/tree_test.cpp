@@ -1,6 +1,4 @@
 // The generated asset tree itself: every output the manifest names exists, at its size or with a sound in it.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "assets/generator/manifest.hpp"
 #include "source/dataImage.hpp"
+#include "tests/assets/picture.hpp"
 
 namespace fs = std::filesystem;
 using namespace gen;
@@ -15,27 +14,8 @@ using namespace gen;
 namespace {
 const fs::path kTree = VENDARO_TEST_ASSETS;
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> alpha;  // one per pixel
-  bool ok() const { return w > 0; }
-  uint8_t a(int x, int y) const { return alpha[static_cast<size_t>(y) * w + x]; }
-};
-
-Picture load(const fs::path& p) {
-  Picture pic;
-  SDL_Surface* s = IMG_Load(p.string().c_str());
-  if (!s) return pic;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  pic.w = rgba->w;
-  pic.h = rgba->h;
-  for (int y = 0; y < rgba->h; ++y)
-    for (int x = 0; x < rgba->w; ++x)
-      pic.alpha.push_back(static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
-  SDL_FreeSurface(rgba);
-  return pic;
-}
+using testpics::load;
+using testpics::Picture;
 
 std::vector<Entry> manifest() {
   std::vector<std::string> errors;
@@ -49,13 +29,22 @@ Json index() {
 }  // namespace
 
 TEST(GeneratedTree, EveryPictureHasItsStatedSize) {
+  Json idx = index();
   int checked = 0;
   for (const Entry& e : manifest()) {
     if (e.kind != OutputKind::picture) continue;
-    Picture p = load(kTree / e.output);
+    Picture p = load(e.output);
     ASSERT_TRUE(p.ok()) << e.output << " is missing or unreadable";
-    EXPECT_EQ(p.w, e.width) << e.output;
-    EXPECT_EQ(p.h, e.height) << e.output;
+    if (e.width) {
+      EXPECT_EQ(p.w, e.width) << e.output;
+    }
+    if (e.height) {
+      EXPECT_EQ(p.h, e.height) << e.output;
+    }
+    // What the index says is what the file holds (the game's fallbacks use it for missing files).
+    Json info = idx[e.output];
+    EXPECT_EQ(info.value("w", 0), p.w) << e.output;
+    EXPECT_EQ(info.value("h", 0), p.h) << e.output;
     ++checked;
   }
   EXPECT_GT(checked, 114);
@@ -64,12 +53,12 @@ TEST(GeneratedTree, EveryPictureHasItsStatedSize) {
 TEST(GeneratedTree, EveryItemIsDrawnAndStandsOnTheFloor) {
   for (const std::string& cate : dataImage::getCategory())
     for (const auto& [name, row] : *dataImage::table(cate)) {
-      Picture p = load(kTree / row.image);
+      Picture p = load(row.image);
       ASSERT_TRUE(p.ok()) << row.image;
       int covered = 0, bottom = 0;
       for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x)
-          if (p.a(x, y) > 128) {
+          if (p.alpha(x, y) > 128) {
             ++covered;
             if (y >= p.h - 1 - p.h / 25) ++bottom;
           }
