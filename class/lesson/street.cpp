@@ -1,0 +1,29 @@
+#include "class/lesson/street.hpp"
+
+#include "class/classCreate/street.hpp"
+#include "engine/picture.hpp"
+
+std::shared_ptr<engine::DisplayObject> newStreetPicture(engine::Group& parent, const std::string& linkImage,
+                                                        int number, double x) {
+  auto pic = engine::newImage(&parent, linkImage + "bg_map" + std::to_string(number) + ".png");
+  pic->name = "street";
+  pic->x = x;
+  pic->y = 240;
+  pic->setScale(0.5);
+  return pic;
+}
+
+std::shared_ptr<engine::Group> newStreetForeground(engine::Group& parent, const StreetBackground& street,
+                                                   const std::string& linkImage, double x) {
+  std::vector<classCreate::ShopView> views;
+  for (const auto& v : street.view) views.push_back({v.picture, v.x, v.y});
+  std::vector<classCreate::Passerby> people;
+  for (const auto& p : street.person) people.push_back({p.picture, p.x, p.y});
+  auto fg = classCreate::createBackgroundView(views, people, linkImage);
+  fg->name = "streetForeground";
+  parent.add(fg);
+  fg->setScale(0.5);
+  fg->x = x;
+  fg->y = fg->height() * fg->yScale / 2;
+  return fg;
+}

@@ -1,0 +1,13 @@
+// Registers every scene of the game with the scene manager under its name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The splash and its developer variant, the title, the reward shelf, the name-entry screen, the lesson
+// template and every lesson.
+void registerScenes();
+// Only the lessons.
+void registerLessons();
+// The scene names of the lessons that exist, in the lesson map's order.
+const std::vector<std::string>& lessonScenes();

@@ -1,0 +1,53 @@
+// The title "scene.title": the shop front after the splash and whenever the child goes home. From here the
+// child starts play (the title mascot walks into the shop and the first lesson fades in), switches music and
+// sound effects, opens the reward shelf, and taps the item board to hear the name of the item on it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "class/classFunction/handle_table.hpp"
+#include "engine/scene.hpp"
+#include "engine/widget/button.hpp"
+
+class Character;
+namespace cdisplay {
+class CheckBox;
+}
+
+class TitleScene : public engine::Scene {
+ public:
+  void create(const std::any& params) override;
+  void show(engine::ScenePhase phase) override;
+  void hide(engine::ScenePhase phase) override;
+  void destroy() override;
+
+  // For tests and the headless run.
+  std::shared_ptr<engine::Button> btPlay, btPlay2, btAchivement;
+  std::shared_ptr<cdisplay::CheckBox> btMusic, btSoundEffect;
+  std::shared_ptr<Character> mascot;
+  std::shared_ptr<engine::DisplayObject> glass, boardItem, notice;
+  bool playStarted() const { return isTrans_; }
+
+ private:
+  void startPlay();
+  void driftCloud(const std::shared_ptr<engine::DisplayObject>& cloud, int maxSeconds);
+  void changeBoardItem();
+  void showNotice(int n);
+  void musicSwitched(bool on);
+  void soundSwitched(bool on);
+  // "began" takes the focus; "ended" within 50 px of the touch-down, in x and in y, is a tap.
+  void onNearTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<bool()> allowed,
+                 std::function<void()> act);
+
+  std::shared_ptr<engine::Group> sceneGroup_, controls_, shop_, board_, inside_;
+  std::shared_ptr<engine::DisplayObject> doorLeft_, doorRight_, clouds_[2];
+  std::string itemName_, itemCate_;
+  bool isTrans_ = false;
+  classFunction::TimerTable timers_;
+  classFunction::TransitionTable transitions_;
+  classFunction::AudioTable sounds_;
+  engine::TimerId noticeTimer_;
+  engine::TweenId noticeFade_;
+};

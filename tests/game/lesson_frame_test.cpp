@@ -1,0 +1,291 @@
+// The lesson frame's timeline, counting, leaving and clean-up, on a small lesson of three boxes.
+#include <algorithm>
+
+#include "class/classAutoRun.hpp"
+#include "class/classCharacter.hpp"
+#include "class/classCreate/cart.hpp"
+#include "class/classGotoScene.hpp"
+#include "class/classLayerButton.hpp"
+#include "class/init.hpp"
+#include "engine/headless/driver.hpp"
+#include "engine/shapes.hpp"
+#include "source/dataMap.hpp"
+#include "tests/support/lesson_fixture.hpp"
+
+using namespace engine::headless;
+
+namespace {
+
+// Three boxes; the middle one is right.
+class BoxesLesson : public LessonFrame {
+ public:
+  explicit BoxesLesson(const LessonRow& row) : LessonFrame(row) {}
+  std::vector<std::shared_ptr<engine::Rect>> boxes;
+  int right = 1;
+  int demonstrations = 0;
+
+  std::optional<Move> nextMove() const override { return Move{boxes[static_cast<size_t>(right)], {}}; }
+  std::optional<Move> wrongMove() const override { return Move{boxes[0], {}}; }
+
+ protected:
+  void build() override {
+    for (int i = 0; i < 3; ++i) {
+      auto b = engine::newRect(content.get(), 200 + 200 * i, 300, 120, 120);
+      b->name = "box" + std::to_string(i);
+      boxes.push_back(b);
+      onTap(b, [this, i] { tapped(i); });
+    }
+    question.text = "Which box?";
+    question.file = "voice_choice_number";
+  }
+  void tapped(int i) {
+    acknowledge(boxes[static_cast<size_t>(i)], {.burstGroup = content});
+    double t = say("numbers", std::to_string(i + 1));
+    later(500 + t, [this, i] {
+      stopBurst();
+      if (i == right) {
+        solve(Solver::child);
+      } else {
+        double d = comfort();
+        // The third box keeps the lesson busy for a long while (longer than the idle countdown).
+        later(i == 2 ? 45000 : d, [this] { reopen(); });
+      }
+    });
+  }
+  void demonstrate() override {
+    ++demonstrations;
+    burst(boxes[static_cast<size_t>(right)], content);
+    double t = say("numbers", std::to_string(right + 1));
+    later(500 + t, [this] {
+      stopBurst();
+      solve(Solver::demo);
+    });
+  }
+};
+
+constexpr LessonRow kFirst{.scene = "scene.number.choice_number"};
+constexpr LessonRow kSecond{.scene = "scene.number.learn_numbers", .demoCounts = true};
+
+class LessonFrameTest : public LessonTest {
+ protected:
+  void SetUp() override {
+    LessonTest::SetUp();
+    soundsOn();
+    // Only the two test lessons are played.
+    auto& sm = engine::scenes();
+    sm.registerScene(std::string(kFirst.scene), [] { return std::make_unique<BoxesLesson>(kFirst); });
+    sm.registerScene(std::string(kSecond.scene), [] { return std::make_unique<BoxesLesson>(kSecond); });
+    INIT.dataMap->setPlayable([](const LessonEntry& e) {
+      return e.scene == kFirst.scene || e.scene == kSecond.scene;
+    });
+    INIT.dataMap->load.clear();
+  }
+  BoxesLesson* boxes() const { return dynamic_cast<BoxesLesson*>(lesson()); }
+  double didShow(const std::string& scene) const { return sceneEventTime(scene, "show", "did"); }
+  std::string first = std::string(kFirst.scene);
+};
+
+TEST_F(LessonFrameTest, AnUntouchedVisitKeepsTheEntranceRhythmAndDemonstratesAt41500) {
+  open(first);
+  double did = didShow(first);
+  ASSERT_GE(did, 0);
+  EXPECT_TRUE(INIT.layerControl->visible);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  auto bar = lesson()->bar;
+  EXPECT_DOUBLE_EQ(bar->y, -60);
+  rt->advanceTo(did + 1500 + 250);
+  EXPECT_GT(bar->y, -60);
+  EXPECT_LT(bar->y, 0);
+  rt->advanceTo(did + 2000 + 1);
+  EXPECT_DOUBLE_EQ(bar->y, 0);
+  EXPECT_FALSE(INIT.lockScene->visible);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::open);
+  // The question on channel 2, 500 ms after the bar arrived.
+  rt->advanceTo(did + 2500 + 1);
+  auto played = audioLog(2);
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.front().key, "questions/voice_choice_number");
+  EXPECT_DOUBLE_EQ(played.front().t, did + 2500);
+
+  rt->advanceTo(did + 41500 - 20);
+  EXPECT_EQ(boxes()->demonstrations, 0);
+  rt->advanceTo(did + 41500 + 1);
+  EXPECT_EQ(boxes()->demonstrations, 1);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  // One scene change, the praise's length + 2000 after the praise; a plain lesson's demonstration does not count.
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  auto praise = lessonEvents("praise");
+  ASSERT_EQ(praise.size(), 1u);
+  double d = std::stod(praise[0].detail);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + d + 2000, 0.001);
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+  rt->advance(20000);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+}
+
+TEST_F(LessonFrameTest, AChildsSolveCountsOnceBeforeTheWalkAndTheNextLessonDrawsTheWalkedStreet) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[1]);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::busy);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  ASSERT_FALSE(lessonEvents("click").empty());
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  auto counts = lessonEvents("count");
+  ASSERT_EQ(counts.size(), 1u);
+  EXPECT_LT(counts[0].t, lessonEvents("gotoScene")[0].t);
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+
+  // The walk: the bar goes up in 500 ms, then the view slides 800 px in 5000 ms with the mascot pushing.
+  double go = lessonEvents("gotoScene")[0].t;
+  auto* current = lesson();
+  auto streetAhead = INIT.dataMap->background;
+  constexpr double frame = 1000.0 / 60;
+  rt->advanceTo(go + 500 + frame);
+  EXPECT_DOUBLE_EQ(current->bar->y, -60);
+  EXPECT_EQ(INIT.tolvo->sprite->sequence(), "dayxe");
+  EXPECT_EQ(INIT.tolvoMother->sprite->sequence(), "di");
+  rt->advanceTo(go + 500 + 2500);
+  EXPECT_NEAR(current->view->x, -400, 2);
+  rt->advanceTo(go + 5500 + frame);
+  EXPECT_DOUBLE_EQ(current->view->x, -800);
+  EXPECT_EQ(INIT.tolvo->sprite->sequence(), "default");
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != first; }, 1000));
+  EXPECT_NEAR(rt->now(), go + 6000, 17);
+  EXPECT_EQ(engine::scenes().currentSceneName(), std::string(kSecond.scene));
+  // The next lesson draws the street the walk brought in.
+  EXPECT_EQ(INIT.dataMap->background, streetAhead);
+  EXPECT_NE(INIT.dataMap->background.number, 1);
+}
+
+TEST_F(LessonFrameTest, AWrongAnswerComfortsCountsNothingAndOpensAgain) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[0]);
+  ASSERT_TRUE(advanceUntil([&] { return lesson()->phase() == LessonPhase::open; }, 10000));
+  EXPECT_EQ(lessonEvents("comfort").size(), 1u);
+  EXPECT_FALSE(INIT.lockScene->visible);
+  EXPECT_TRUE(lessonEvents("count").empty());
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+}
+
+TEST_F(LessonFrameTest, TheTenthCountedSolveLeadsToTheRewardWithTheCountReset) {
+  INIT.numberPlayedScene = 9;
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() == "scene.achivement"; }, 20000));
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+}
+
+TEST_F(LessonFrameTest, ACountingDemonstrationCountsAndADemonstrationNeverRunsTwice) {
+  open(std::string(kSecond.scene));
+  double did = didShow(std::string(kSecond.scene));
+  rt->advanceTo(did + 41600);
+  EXPECT_EQ(boxes()->demonstrations, 1);
+  tap(10, 10);  // a touch-down during the demonstration arms nothing
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+  EXPECT_EQ(boxes()->demonstrations, 1);
+}
+
+TEST_F(LessonFrameTest, TheDemonstrationWaitsWhileATapIsHandledAndRunsInsteadOfReopening) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[2]);
+  double tapped = rt->now();
+  rt->advanceTo(tapped + 40000 + 100);  // the countdown ran out while the tap is handled
+  EXPECT_EQ(boxes()->demonstrations, 0);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::busy);
+  // The step ends: the demonstration runs instead of the lock lowering.
+  ASSERT_TRUE(advanceUntil([&] { return boxes()->demonstrations == 1; }, 10000));
+  EXPECT_GT(rt->now(), tapped + 45000);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+}
+
+TEST_F(LessonFrameTest, ASecondSceneChangeDuringTheWalkIsIgnored) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  auto queued = INIT.dataMap->load;
+  rt->advance(1000);
+  classGotoScene::gotoScene();  // as the menu's next would, during the walk
+  EXPECT_EQ(INIT.dataMap->load, queued) << "the second call took a lesson from the queue";
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != first; }, 8000));
+  rt->advance(7000);
+  EXPECT_EQ(engine::scenes().currentSceneName(), std::string(kSecond.scene));
+  int opened = 0;
+  for (const auto& e : engine::scenes().log()) opened += e.event == "create";
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(LessonFrameTest, TheIdleCountdownRestartsOnEveryTouchDownAndNeverSwallowsIt) {
+  open(first);
+  double did = didShow(first);
+  rt->advanceTo(did + 30000);
+  touchBegan(5, 700, 400);  // nothing there but the street
+  double down = rt->now();
+  rt->advanceTo(did + 41500 + 100);
+  EXPECT_EQ(boxes()->demonstrations, 0);
+  touchEnded(5, 700, 400);
+  // The touch-down on a box still reaches it: the idle layer above passes it on.
+  rt->advanceTo(down + 20000);
+  tapObject(boxes()->boxes[1]);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::busy);
+}
+
+TEST_F(LessonFrameTest, TheMenuSkipsWithoutCountingAndSwitchesSaveTheSettings) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  INIT.numberPlayedScene = 3;
+  auto& menu = *INIT.layerButton;
+  tapObject(menu.btShowView);
+  rt->advance(1600);
+  ASSERT_TRUE(menu.isShow);
+  tapObject(menu.btMusic);
+  EXPECT_FALSE(INIT.options["isAudioMusic"].get<bool>());
+  auto saved = readDocument("options.txt");
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE((*saved)["isAudioMusic"].get<bool>());
+  tapObject(menu.btNext);
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != first; }, 10000));
+  EXPECT_EQ(INIT.numberPlayedScene, 3);
+  EXPECT_FALSE(menu.isShow);
+}
+
+TEST_F(LessonFrameTest, WillHideCancelsEverythingAndTheSceneLeavesNothingBehind) {
+  INIT.options["isAudioMusic"] = false;
+  // A scene whose visits are all alike, as the yardstick.
+  engine::scenes().gotoScene("scene.entername");
+  rt->advance(2000);
+  auto before = rt->counts();
+  auto audioBefore = audio().counts();
+
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  tapObject(boxes()->boxes[1]);  // a step under way
+  rt->advance(300);
+  // Leave through the menu's home.
+  INIT.layerButton->isShow = true;
+  INIT.layerButton->homePressed();
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() == "scene.title"; }, 5000));
+  EXPECT_TRUE(lessonEvents("gotoScene").empty());
+  EXPECT_TRUE(lessonEvents("count").empty());
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+  // Removed 1000 ms after its did-hide.
+  rt->advance(1100);
+  EXPECT_EQ(engine::scenes().instance(first), nullptr);
+
+  engine::scenes().gotoScene("scene.entername");
+  rt->advance(2000);
+  EXPECT_EQ(engine::scenes().instance("scene.title"), nullptr);
+  EXPECT_EQ(rt->counts(), before);
+  EXPECT_EQ(audio().counts().playing, audioBefore.playing);
+}
+
+}  // namespace

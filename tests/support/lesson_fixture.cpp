@@ -1,0 +1,70 @@
+#include "tests/support/lesson_fixture.hpp"
+
+#include "class/init.hpp"
+#include "engine/files.hpp"
+#include "engine/headless/driver.hpp"
+#include "engine/resources.hpp"
+#include "scene/publisher.hpp"
+#include "scene/registry.hpp"
+
+void LessonTest::SetUp() {
+  GameTest::SetUp();
+  engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
+  engine::setResourceDir(VENDARO_TEST_ASSETS);
+  lessonLog().clear();
+  lessonLogging() = true;
+  registerScenes();
+  publisher::loadStep();
+  publisher::loadSounds();
+  engine::scenes().clearLog();
+  engine::audio().clearLog();
+}
+
+void LessonTest::TearDown() {
+  lessonLogging() = false;
+  lessonLog().clear();
+  GameTest::TearDown();
+}
+
+void LessonTest::open(const std::string& scene) {
+  // Hand the lesson out of the play queue, as the title or the walk would, so the queue knows it is current.
+  if (INIT.dataMap)
+    for (const auto& e : INIT.dataMap->data)
+      if (e.scene == scene) INIT.dataMap->getDataTest(e.name);
+  engine::scenes().gotoScene(scene);
+}
+
+bool LessonTest::advanceUntil(const std::function<bool()>& pred, double limit) {
+  double end = rt->now() + limit;
+  while (!pred()) {
+    if (rt->now() >= end) return false;
+    rt->runFrame();
+  }
+  return true;
+}
+
+double LessonTest::sceneEventTime(const std::string& name, const std::string& event, const std::string& phase) const {
+  double t = -1;
+  for (const auto& e : engine::scenes().log())
+    if (e.name == name && e.event == event && e.phase == phase) t = e.t;
+  return t;
+}
+
+std::vector<LessonLogEntry> LessonTest::lessonEvents(const std::string& event) const {
+  std::vector<LessonLogEntry> out;
+  for (const auto& e : lessonLog())
+    if (e.event == event) out.push_back(e);
+  return out;
+}
+
+LessonFrame* LessonTest::lesson() const { return dynamic_cast<LessonFrame*>(engine::scenes().currentScene()); }
+
+void LessonTest::tapObject(const std::shared_ptr<engine::DisplayObject>& o) { engine::headless::tapObject(*o); }
+
+void LessonTest::play(const Move& m) {
+  if (m.path.empty()) {
+    tapObject(m.object);
+    return;
+  }
+  engine::headless::drag(m.path);
+}

@@ -1,0 +1,33 @@
+// A whole game on the virtual clock: the generated assets, every scene registered, INIT loaded as the splash
+// loads it (settings, lesson map, overlay, idle timer, shared sounds) and the lesson log on. Tests open a
+// scene, advance time, touch, and read the logs, the tree and the files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "class/lesson/lesson_frame.hpp"
+#include "class/lesson/lesson_log.hpp"
+#include "engine/scene_manager.hpp"
+#include "tests/support/game_fixture.hpp"
+
+class LessonTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens a scene at once, as the walk's go does.
+  void open(const std::string& scene);
+  // Advances until pred holds or limit ms have passed; returns whether it held.
+  bool advanceUntil(const std::function<bool()>& pred, double limit = 60000);
+  // When the scene log last recorded event/phase for name, or -1.
+  double sceneEventTime(const std::string& name, const std::string& event, const std::string& phase) const;
+  // The lesson log's entries of one event.
+  std::vector<LessonLogEntry> lessonEvents(const std::string& event) const;
+  // The current scene as a lesson, or nullptr.
+  LessonFrame* lesson() const;
+  // Taps an object at the centre of its box on screen.
+  void tapObject(const std::shared_ptr<engine::DisplayObject>& o);
+  // Plays a move of the lesson's oracle: a tap, or a drag along its path.
+  void play(const Move& m);
+};
