@@ -26,6 +26,16 @@ const std::vector<std::string>& lessonScenes() {
   return names;
 }
 
+const LessonRow& lessonRow(const std::string& scene) {
+  static const LessonRow none{};
+  (void)scene;
+#define LESSON(C) \
+  if (scene == C##Row.scene) return C##Row;
+#include "scene/lessons.inc"
+#undef LESSON
+  return none;
+}
+
 void registerLessons() {
   auto& sm = engine::scenes();
   (void)sm;

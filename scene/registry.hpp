@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "class/lesson/lesson_row.hpp"
+
 // The splash and its developer variant, the title, the reward shelf, the name-entry screen, the lesson
 // template and every lesson.
 void registerScenes();
@@ -11,3 +13,5 @@ void registerScenes();
 void registerLessons();
 // The scene names of the lessons that exist, in the lesson map's order.
 const std::vector<std::string>& lessonScenes();
+// The row of an existing lesson (a default row for any other name).
+const LessonRow& lessonRow(const std::string& scene);
