@@ -228,11 +228,11 @@ TEST_F(LessonFrameTest, TheIdleCountdownRestartsOnEveryTouchDownAndNeverSwallows
   open(first);
   double did = didShow(first);
   rt->advanceTo(did + 30000);
-  touchBegan(5, 700, 400);  // nothing there but the street
+  touchBegan(5, 400, 220);  // nothing there but the street
   double down = rt->now();
   rt->advanceTo(did + 41500 + 100);
   EXPECT_EQ(boxes()->demonstrations, 0);
-  touchEnded(5, 700, 400);
+  touchEnded(5, 400, 220);
   // The touch-down on a box still reaches it: the idle layer above passes it on.
   rt->advanceTo(down + 20000);
   tapObject(boxes()->boxes[1]);
