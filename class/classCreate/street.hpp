@@ -1,8 +1,8 @@
 // The street's foreground: the shop fronts and the passers-by of the street picture now shown, drawn by
 // every lesson, the reward scene and the walk between shops over the street picture.
 //
-// Coordinates are those of the double-size street space (drawn at scale 0.5): a shop front is placed by its
-// centre, a passer-by by the middle of its feet.
+// Coordinates are those of the double-size street space (drawn at scale 0.5) of the lesson map's ShopView
+// and Passerby records: a shop front is placed by its centre, a passer-by by the middle of its feet.
 #pragma once
 
 #include <memory>
@@ -12,23 +12,9 @@
 
 #include "engine/display.hpp"
 #include "engine/picture.hpp"
+#include "source/dataMap.hpp"
 
 namespace classCreate {
-
-// The folder of the street pictures "bg_map" n ".png", the shop fronts "bg_view" n ".png" and their
-// overlays "bg_view" n "_over.png": the lesson map's linkImage.
-inline const std::string kStreetFolder = "images/bg/map1/";
-
-// A shop front: picture number n (1 to 7) centred at (x, y).
-struct ShopView {
-  int n = 1;
-  double x = 0, y = 0;
-};
-// A passer-by: picture number n (1 to 10) with its feet (its bottom edge) at (x, y).
-struct Passerby {
-  int n = 1;
-  double x = 0, y = 0;
-};
 
 // A shop front and the same front's second picture drawn over it at alpha 0.5.
 struct ShopFront {
@@ -45,10 +31,9 @@ class BackgroundView : public engine::Group {
   std::optional<std::vector<std::shared_ptr<engine::Picture>>> person;
 };
 
-// Draws the fronts from `folder` (the lesson map's linkImage), each with its overlay, then the passers-by
-// sorted by depth.
+// Draws the fronts from the lesson map's street folder (INIT.dataMap's linkImage), each with its overlay,
+// then the passers-by sorted by depth.
 std::shared_ptr<BackgroundView> createBackgroundView(const std::vector<ShopView>& views,
-                                                     const std::optional<std::vector<Passerby>>& persons = std::nullopt,
-                                                     const std::string& folder = kStreetFolder);
+                                                     const std::optional<std::vector<Passerby>>& persons = std::nullopt);
 
 }  // namespace classCreate

@@ -1,5 +1,7 @@
 #include "class/classCreate/street.hpp"
 
+#include "class/init.hpp"
+#include "source/dataMap.hpp"
 #include "tests/engine/render_fixture.hpp"
 
 using classCreate::createBackgroundView;
@@ -11,6 +13,8 @@ class StreetViewTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
+    resetINIT();
+    INIT.dataMap = std::make_shared<DataMap>();
     for (int n = 1; n <= 3; ++n) {
       writeSolid("images/bg/map1/bg_view" + std::to_string(n) + ".png", 500, 600, 0xff3366cc);
       writeSolid("images/bg/map1/bg_view" + std::to_string(n) + "_over.png", 500, 600, 0xffffffff);
@@ -18,6 +22,10 @@ class StreetViewTest : public RenderTest {
     writeSolid("images/scene/person/1.png", 120, 300, 0xffcc3333);
     writeSolid("images/scene/person/2.png", 60, 100, 0xff33cc33);
     writeSolid("images/scene/person/3.png", 60, 200, 0xff3333cc);
+  }
+  void TearDown() override {
+    resetINIT();
+    RenderTest::TearDown();
   }
 };
 
@@ -45,7 +53,7 @@ TEST_F(StreetViewTest, FrontsAreDrawnEachWithItsOverlay) {
 
 TEST_F(StreetViewTest, APasserByLowerOnTheScreenIsDrawnInFront) {
   // Feet at 600 on a 300 high picture (centre 450), feet at 560 on a 100 high one (centre 510).
-  auto view = createBackgroundView({{1, 800, 327}}, std::vector<classCreate::Passerby>{{1, 200, 600}, {2, 400, 560}});
+  auto view = createBackgroundView({{1, 800, 327}}, std::vector<Passerby>{{1, 200, 600}, {2, 400, 560}});
   ASSERT_TRUE(view->person);
   ASSERT_EQ(view->person->size(), 2u);
   auto& first = (*view->person)[0];
@@ -60,7 +68,7 @@ TEST_F(StreetViewTest, APasserByLowerOnTheScreenIsDrawnInFront) {
   EXPECT_GT(view->indexOf(first.get()), view->indexOf(view->image[0].overlay.get()));
 
   // Given the other way round, the list keeps its order and the depth still goes by the centre.
-  auto swapped = createBackgroundView({}, std::vector<classCreate::Passerby>{{2, 400, 560}, {3, 100, 590}, {1, 200, 600}});
+  auto swapped = createBackgroundView({}, std::vector<Passerby>{{2, 400, 560}, {3, 100, 590}, {1, 200, 600}});
   const auto& p = *swapped->person;
   EXPECT_EQ(p[0]->path(), "images/scene/person/2.png");
   // Centres: 510, 490, 450: the 300 high one at the back, the 100 high one in front.
@@ -70,7 +78,7 @@ TEST_F(StreetViewTest, APasserByLowerOnTheScreenIsDrawnInFront) {
 }
 
 TEST_F(StreetViewTest, LessonsDrawTheViewAtHalfSizeCentredOnItsContent) {
-  auto view = createBackgroundView({{1, 250, 300}, {3, 1350, 300}}, std::vector<classCreate::Passerby>{});
+  auto view = createBackgroundView({{1, 250, 300}, {3, 1350, 300}}, std::vector<Passerby>{});
   ASSERT_TRUE(view->person);
   EXPECT_TRUE(view->person->empty());
   rt->stage().add(view);
