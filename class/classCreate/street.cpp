@@ -6,10 +6,11 @@
 namespace classCreate {
 
 std::shared_ptr<BackgroundView> createBackgroundView(const std::vector<ShopView>& views,
-                                                     const std::optional<std::vector<Passerby>>& persons) {
+                                                     const std::optional<std::vector<Passerby>>& persons,
+                                                     const std::optional<std::string>& streetFolder) {
   auto view = std::make_shared<BackgroundView>();
-  if (!INIT.dataMap) print("classCreate: the street is drawn before the lesson map is loaded");
-  const std::string folder = INIT.dataMap ? INIT.dataMap->linkImage : std::string();
+  if (!streetFolder && !INIT.dataMap) print("classCreate: the street is drawn before the lesson map is loaded");
+  const std::string folder = streetFolder ? *streetFolder : INIT.dataMap ? INIT.dataMap->linkImage : std::string();
   for (const ShopView& v : views) {
     const std::string stem = folder + "bg_view" + std::to_string(v.picture);
     ShopFront front{engine::newImage(view.get(), stem + ".png"), engine::newImage(view.get(), stem + "_over.png")};

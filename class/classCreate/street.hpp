@@ -31,9 +31,10 @@ class BackgroundView : public engine::Group {
   std::optional<std::vector<std::shared_ptr<engine::Picture>>> person;
 };
 
-// Draws the fronts from the lesson map's street folder (INIT.dataMap's linkImage), each with its overlay,
-// then the passers-by sorted by depth.
+// Draws the fronts from the street folder (the lesson map's linkImage, INIT.dataMap's when none is given),
+// each with its overlay, then the passers-by sorted by depth.
 std::shared_ptr<BackgroundView> createBackgroundView(const std::vector<ShopView>& views,
-                                                     const std::optional<std::vector<Passerby>>& persons = std::nullopt);
+                                                     const std::optional<std::vector<Passerby>>& persons = std::nullopt,
+                                                     const std::optional<std::string>& folder = std::nullopt);
 
 }  // namespace classCreate

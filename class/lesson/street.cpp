@@ -15,11 +15,7 @@ std::shared_ptr<engine::DisplayObject> newStreetPicture(engine::Group& parent, c
 
 std::shared_ptr<engine::Group> newStreetForeground(engine::Group& parent, const StreetBackground& street,
                                                    const std::string& linkImage, double x) {
-  std::vector<classCreate::ShopView> views;
-  for (const auto& v : street.view) views.push_back({v.picture, v.x, v.y});
-  std::vector<classCreate::Passerby> people;
-  for (const auto& p : street.person) people.push_back({p.picture, p.x, p.y});
-  auto fg = classCreate::createBackgroundView(views, people, linkImage);
+  auto fg = classCreate::createBackgroundView(street.view, street.person, linkImage);
   fg->name = "streetForeground";
   parent.add(fg);
   fg->setScale(0.5);

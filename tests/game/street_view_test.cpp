@@ -49,6 +49,9 @@ TEST_F(StreetViewTest, FrontsAreDrawnEachWithItsOverlay) {
   EXPECT_EQ(view->child(2), view->image[1].image);
   EXPECT_EQ(view->child(3), view->image[1].overlay);
   EXPECT_FALSE(view->person.has_value());
+  // A walk may name the street folder itself.
+  auto other = createBackgroundView({{2, 800, 327}}, std::nullopt, std::string("images/bg/map2/"));
+  EXPECT_EQ(other->image[0].image->path(), "images/bg/map2/bg_view2.png");
 }
 
 TEST_F(StreetViewTest, APasserByLowerOnTheScreenIsDrawnInFront) {
