@@ -59,6 +59,7 @@ Registry& recipes() {
     registerKit(*reg);
     registerUi(*reg);
     registerScreens(*reg);
+    registerPeriphery(*reg);
     registerTrace(*reg);
     return reg;
   }();

@@ -35,6 +35,7 @@ void registerKit(Registry& r);
 void registerUi(Registry& r);
 void registerGlyphs(Registry& r);
 void registerScreens(Registry& r);
+void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
 
 }  // namespace gen

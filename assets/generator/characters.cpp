@@ -37,8 +37,9 @@ Pose walking(double p, double stride) {
   return q;
 }
 
-// The mascot's frame n (1..56).
-Pose mascotFrame(int n) {
+}  // namespace
+
+Pose mascotPose(int n) {
   Pose p;
   if (n >= 2 && n <= 8) {  // wave
     double k = (n - 2) / 6.0;
@@ -118,6 +119,8 @@ Pose mascotFrame(int n) {
   return p;
 }
 
+namespace {
+
 Pose motherFrame(int n) {
   Pose p;
   if (n <= 4) {  // stand: breathing, a blink on the last frame
@@ -179,7 +182,7 @@ Canvas mascotSheet(const Entry& e) {
   CreatureLook look = tolvoLook();
   return drawSheet(e, {8, 7, 230, 259, [&](Canvas& cell, int n) {
                          int frame = (n == 26 || n > 50) ? 1 : n;
-                         drawCreature(cell, 115, 239, 0.94, look, mascotFrame(frame));
+                         drawCreature(cell, 115, 239, 0.94, look, mascotPose(frame));
                        }});
 }
 

@@ -42,6 +42,9 @@ struct Pose {
 // Draws the creature standing on groundY, centred on cx, at a scale of its look's own size.
 void drawCreature(Canvas& c, double cx, double groundY, double scale, const CreatureLook& look, const Pose& pose);
 
+// The mascot's pose in frame n of its sheet (1..56; cells no movement uses show it standing).
+Pose mascotPose(int n);
+
 // The looks of the game's cast.
 CreatureLook tolvoLook();
 CreatureLook motherLook();
