@@ -14,15 +14,24 @@ std::mutex gLock;
 
 const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
-// Open faces by (file, size), kept for the run; called under the lock.
+// Open faces by (file, size), kept for the run and closed at its end.
+struct Faces {
+  std::map<std::pair<std::string, int>, TTF_Font*> open;
+  ~Faces() {
+    for (auto& [key, f] : open)
+      if (f) TTF_CloseFont(f);
+  }
+};
+
+// The face of a file at a size; called under the lock.
 TTF_Font* face(const std::string& file, int size) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> faces;
+  static Faces faces;
   if (!TTF_WasInit()) TTF_Init();
   auto key = std::make_pair(file, size);
-  auto it = faces.find(key);
-  if (it != faces.end()) return it->second;
+  auto it = faces.open.find(key);
+  if (it != faces.open.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-  faces[key] = f;
+  faces.open[key] = f;
   return f;
 }
 
