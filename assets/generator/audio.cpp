@@ -46,7 +46,9 @@ bool encode(const std::string& wav, const std::string& out, Made& made) {
     made.error = "cannot move " + tmp;
     return false;
   }
-  made.ms = wavDurationMs(wav);
+  WavStats st = readWav(wav);
+  made.ms = st.ms;
+  made.peak = st.peak;
   made.ok = made.ms > 0;
   if (!made.ok) made.error = "empty clip";
   return made.ok;
@@ -277,37 +279,54 @@ Made music(const Entry& e, const std::string& out, const std::string& tmp) {
 
 }  // namespace
 
-double wavDurationMs(const std::string& path) {
+WavStats readWav(const std::string& path) {
+  WavStats st;
   std::ifstream in(path, std::ios::binary);
   char hdr[12];
-  if (!in.read(hdr, 12) || std::string(hdr, 4) != "RIFF" || std::string(hdr + 8, 4) != "WAVE") return 0;
-  uint32_t rate = 0, bytesPerFrame = 0;
+  if (!in.read(hdr, 12) || std::string(hdr, 4) != "RIFF" || std::string(hdr + 8, 4) != "WAVE") return st;
+  uint32_t rate = 0;
+  uint16_t channels = 0, bits = 0;
   while (in) {
     char id[4];
     uint32_t size = 0;
-    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) return 0;
+    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) return st;
     std::string name(id, 4);
     if (name == "fmt ") {
       std::vector<char> fmt(size);
-      if (!in.read(fmt.data(), size) || size < 16) return 0;
-      uint16_t channels, bits;
+      if (size < 16 || !in.read(fmt.data(), size)) return st;
       std::memcpy(&channels, &fmt[2], 2);
       std::memcpy(&rate, &fmt[4], 4);
       std::memcpy(&bits, &fmt[14], 2);
-      bytesPerFrame = channels * ((bits + 7) / 8);
     } else if (name == "data") {
-      if (!rate || !bytesPerFrame) return 0;
-      // sox writes a data size of its own; trust the file's length when the header says more.
-      auto here = in.tellg();
-      in.seekg(0, std::ios::end);
-      uint64_t avail = static_cast<uint64_t>(in.tellg() - here);
-      uint64_t bytes = std::min<uint64_t>(size, avail);
-      return 1000.0 * static_cast<double>(bytes / bytesPerFrame) / rate;
+      if (!rate || !channels || (bits != 16 && bits != 32)) return st;
+      // sox may write a data size of its own; trust what the file holds.
+      std::vector<char> data(size);
+      in.read(data.data(), size);
+      size_t bytes = static_cast<size_t>(in.gcount());
+      size_t width = bits / 8u;
+      size_t frames = bytes / (width * channels);
+      st.ms = 1000.0 * static_cast<double>(frames) / rate;
+      double peak = 0;
+      for (size_t i = 0; i + width <= frames * width * channels; i += width) {
+        double v;
+        if (width == 2) {
+          int16_t x;
+          std::memcpy(&x, &data[i], 2);
+          v = x / 32768.0;
+        } else {
+          int32_t x;
+          std::memcpy(&x, &data[i], 4);
+          v = x / 2147483648.0;
+        }
+        peak = std::max(peak, std::abs(v));
+      }
+      st.peak = peak;
+      return st;
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }
   }
-  return 0;
+  return st;
 }
 
 std::string missingSoundTools() {

@@ -1,6 +1,6 @@
 // Voices, effects and music, made with espeak-ng, sox and lame as child processes.
 //
-// Index: Made (result) · makeVoice · makeSound (effects and music) · wavDurationMs.
+// Index: Made (result) · makeVoice · makeSound (effects and music) · readWav.
 //
 // A voice is spoken by espeak-ng in a friendly female voice, trimmed of its leading and trailing silence,
 // brought to a steady level by sox and encoded by lame. Effects are sox chords and sweeps; each music track is a
@@ -15,7 +15,8 @@ namespace gen {
 
 struct Made {
   bool ok = false;
-  double ms = 0;  // the clip's length
+  double ms = 0;    // the clip's length
+  double peak = 0;  // its loudest sample, 0..1
   std::string error;
 };
 
@@ -23,8 +24,11 @@ struct Made {
 Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tmpDir);
 // Synthesises the entry's effect or music ("synth": click, chime, buzz, music) into outPath.
 Made makeSound(const Entry& e, const std::string& outPath, const std::string& tmpDir);
-// The length of a PCM WAV file in ms; 0 when it cannot be read.
-double wavDurationMs(const std::string& path);
+// The length (ms) and peak level (0..1) of a 16- or 32-bit PCM WAV file; zeros when it cannot be read.
+struct WavStats {
+  double ms = 0, peak = 0;
+};
+WavStats readWav(const std::string& path);
 // The tools the sound recipes need, missing from PATH.
 std::string missingSoundTools();
 

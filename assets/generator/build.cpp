@@ -121,7 +121,7 @@ Json make(const Entry& e, const fs::path& outRoot, size_t index, std::string& er
     error = m.error;
     return {};
   }
-  return {{"ms", std::lround(m.ms)}};
+  return {{"ms", std::lround(m.ms)}, {"peak", std::round(m.peak * 100) / 100}};
 }
 
 }  // namespace

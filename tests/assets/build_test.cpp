@@ -88,6 +88,7 @@ TEST_F(BuildRun, AVoiceIsSpokenTrimmedAndTimed) {
   EXPECT_GT(voice, 250);
   EXPECT_LT(voice, 1000);
   EXPECT_NEAR(click, 60, 2);
+  EXPECT_GT(index["audio/common/numbers/7.mp3"]["peak"].get<double>(), 0.8) << "a voice is brought to full level";
   EXPECT_GT(fs::file_size(root / "out/audio/common/numbers/7.mp3"), 1000u);
 }
 

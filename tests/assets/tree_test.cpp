@@ -75,6 +75,8 @@ TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
     if (e.kind == OutputKind::picture) continue;
     ASSERT_TRUE(idx.contains(e.output)) << e.output;
     double ms = idx[e.output].value("ms", 0.0);
+    // Something is heard: voices are brought up to full level, effects and music to a quieter one.
+    EXPECT_GT(idx[e.output].value("peak", 0.0), 0.2) << e.output << " is silent";
     ASSERT_TRUE(fs::exists(kTree / e.output)) << e.output;
     EXPECT_GT(fs::file_size(kTree / e.output), 500u) << e.output;
     if (e.kind == OutputKind::voice) {
