@@ -11,7 +11,7 @@ namespace {
 
 // A row as written below: the name, its natural width and height, its size class and, for the four items
 // whose picture breaks the path rule, the picture file's own name.
-struct Spec {
+struct Written {
   const char* name;
   int width, height, size;
   const char* file = nullptr;
@@ -23,10 +23,10 @@ struct Category {
   CatalogueTable rows;
 };
 
-Category build(const char* cate, std::initializer_list<Spec> specs) {
+Category build(const char* cate, std::initializer_list<Written> written) {
   Category c;
   c.name = cate;
-  for (const Spec& s : specs) {
+  for (const Written& s : written) {
     std::string file = s.file ? s.file : s.name;
     c.names.emplace_back(s.name);
     c.rows.emplace(s.name, CatalogueRow{"images/" + c.name + "/" + file + ".png", s.width, s.height, s.size});

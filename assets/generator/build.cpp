@@ -51,8 +51,8 @@ class CodeHashes {
   std::string forEntry(const Entry& e) {
     std::vector<std::string> files;
     if (e.kind == OutputKind::picture) {
-      files = {"assets/generator/raster.cpp", "assets/generator/text.cpp", "assets/generator/art.cpp",
-               "assets/generator/art.hpp"};
+      files = {"assets/generator/raster.cpp", "assets/generator/raster.hpp", "assets/generator/text.cpp",
+               "assets/generator/art.cpp", "assets/generator/art.hpp"};
       std::string draw = e.recipe.value("draw", "");
       files.push_back(relative(recipes().sourceOf(draw)));
       for (const std::string& d : recipes().dataOf(draw)) files.push_back(d);

@@ -200,14 +200,14 @@ Canvas titleSheet(const Entry& e) {
 
 CreatureLook passerLook(int n) {
   CreatureLook L;
-  struct Spec {
+  struct Passer {
     uint32_t fur, belly;
     double rx, ry;
     CreatureLook::Hat hat;
     bool scarf, glasses, bag;
     uint32_t accent;
   };
-  static const Spec specs[] = {
+  static const Passer passers[] = {
       {0x64b5f6, 0xe3f2fd, 70, 76, CreatureLook::Hat::cap, false, false, false, 0xe53935},
       {0x81c784, 0xf1f8e9, 80, 110, CreatureLook::Hat::top, false, true, false, 0x7e57c2},
       {0xba68c8, 0xf3e5f5, 84, 96, CreatureLook::Hat::none, true, false, false, 0xffca28},
@@ -219,7 +219,7 @@ CreatureLook passerLook(int n) {
       {0xff8a65, 0xfbe9e7, 78, 100, CreatureLook::Hat::top, true, false, false, 0x5c6bc0},
       {0x90a4ae, 0xeceff1, 92, 104, CreatureLook::Hat::none, false, false, true, 0xffa000},
   };
-  const Spec& s = specs[(n - 1) % 10];
+  const Passer& s = passers[(n - 1) % 10];
   L.fur = Rgba::hex(s.fur);
   L.belly = Rgba::hex(s.belly);
   L.rx = s.rx;
