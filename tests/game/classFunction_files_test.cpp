@@ -230,3 +230,14 @@ TEST_F(TableFiles, OnlineTimeOverAWrongTypedValueStartsFromZero) {
   EXPECT_TRUE(addOnlineTime());
   EXPECT_NEAR((*readDocument("options.txt"))["onlineTime"].get<double>(), 2, 0.05);
 }
+
+TEST_F(TableFiles, ExitingWithAReadOnlyDocumentsFolderDoesNotCrash) {
+  ASSERT_TRUE(saveTableToFile(Json::parse(R"({"onlineTime":100})"), "options.txt"));
+  makeReadOnly(documents.path());
+  rt->advance(3000);
+  INIT.options = defaultOptions();
+  // The time is added in memory; the save fails quietly and the old file stays whole.
+  EXPECT_EXIT(asOrdinaryUser([] { return !addOnlineTime() || INIT.options["onlineTime"].get<double>() < 3; }),
+              ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(*loadTableFromFile("options.txt"), Json::parse(R"({"onlineTime":100})"));
+}

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/device.hpp"
+#include "engine/headless/driver.hpp"
+#include "engine/shapes.hpp"
 #include "engine/random.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -122,4 +124,26 @@ TEST_F(InitTable, PrintFilterIsSilentUnlessDebug) {
   print("hello", 3, true, 2.5);
   ASSERT_EQ(logLines().size(), 1u);
   EXPECT_EQ(logLines()[0], "hello\t3\ttrue\t2.5");
+}
+
+TEST_F(InitTable, TheFixturesOverlayLocksTouchWhileShown) {
+  overlayLikeSplash();
+  int taps = 0;
+  auto thing = engine::newRect(&rt->sceneLayer(), 700, 400, 50, 50);
+  thing->setTouchListener([&](const engine::TouchEvent& e) {
+    if (e.phase == engine::Phase::ended) ++taps;
+    return true;
+  });
+  engine::headless::tap(700, 400);
+  EXPECT_EQ(taps, 1);  // the overlay starts hidden
+  INIT.layerControl->visible = true;
+  engine::headless::tap(700, 400);
+  EXPECT_EQ(taps, 2);  // layerControl shown, the lock still hidden
+  INIT.lockScene->visible = true;
+  engine::headless::tap(700, 400);
+  engine::headless::tap(5, 5);
+  EXPECT_EQ(taps, 2);
+  INIT.lockScene->visible = false;
+  engine::headless::tap(700, 400);
+  EXPECT_EQ(taps, 3);
 }

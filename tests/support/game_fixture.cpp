@@ -8,6 +8,7 @@
 #include "engine/device.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
+#include "engine/picture.hpp"
 #include "engine/resources.hpp"
 
 engine::RuntimeOptions GameTest::runtimeOptions() {
@@ -53,6 +54,19 @@ void GameTest::soundsOn() {
 void GameTest::audioLikeSplash() {
   audio().reserveChannels(4);
   audio().setVolume(0.3, 1);
+}
+
+void GameTest::overlayLikeSplash() {
+  INIT.layerControl = engine::newGroup(&rt->stage());
+  INIT.layerControl->name = "layerControl";
+  INIT.layerControl->visible = false;
+  // The lock picture covers the whole 800 x 480 screen (sized here, as the test folder holds no pictures).
+  auto lock = engine::newImageRect(INIT.layerControl.get(), "images/bg/lockscene.png", 800, 480);
+  lock->name = "lockScene";
+  lock->setPosition(400, 240);
+  lock->setTouchListener([](const engine::TouchEvent&) { return true; });
+  lock->visible = false;
+  INIT.lockScene = lock;
 }
 
 void GameTest::setSoundLength(const std::string& name, double ms) {

@@ -35,6 +35,9 @@ class GameTest : public ::testing::Test {
   void soundsOn();
   // Reserves channels 1 to 4 and sets channel 1 to volume 0.3, as the splash does.
   void audioLikeSplash();
+  // The overlay as the splash makes it: INIT.layerControl on the stage, hidden, with the touch lock
+  // INIT.lockScene ("images/bg/lockscene.png" at (400, 240), consuming every touch, hidden) on top.
+  void overlayLikeSplash();
   // The sound audioPath + name + extension then loads without a file and lasts ms.
   void setSoundLength(const std::string& name, double ms);
   // The audio log, of one channel or (0) of all; keys are shortened to the part below audioPath.
