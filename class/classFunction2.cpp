@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/picture.hpp"
 #include "engine/random.hpp"
@@ -66,7 +67,7 @@ std::string getRandomColorName() {
 
 void gotoScene() {
   if (INIT.arrowGuide) INIT.arrowGuide->visible = false;
-  if (closeLessonMenu) closeLessonMenu();
+  if (INIT.layerButton && INIT.layerButton->isShow) INIT.layerButton->closeMenu();
   if (INIT.numberPlayedScene == 10) {
     INIT.numberPlayedScene = 0;
     engine::scenes().gotoScene("scene.achivement");

@@ -6,7 +6,6 @@
 // found only here.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,10 +56,7 @@ void clearAudio(const classFunction::AudioTable* table);
 std::string getRandomColorName();
 
 // ---- only here
-// The lesson menu's step of the scene change: close its panel when it is open. The lesson menu installs
-// it when it is built; until then the step does nothing.
-inline std::function<void()> closeLessonMenu;
-// Hides the hint arrow, closes the lesson menu, then goes at once (no effect, no touch lock, no walk, no
+// Hides the hint arrow, closes the lesson menu when it is open, then goes at once (no effect, no touch lock, no walk, no
 // count in totalSceen): to "scene.achivement" when numberPlayedScene is 10, which it sets to 0, otherwise
 // to the scene of the next lesson of INIT.dataMap. Nothing happens without a lesson map.
 void gotoScene();

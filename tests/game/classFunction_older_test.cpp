@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "class/classFunction2.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
 #include "engine/picture.hpp"
@@ -15,13 +16,7 @@ namespace {
 
 class PlainScene : public engine::Scene {};
 
-class OlderUtilities : public GameTest {
- protected:
-  void TearDown() override {
-    classFunction2::closeLessonMenu = nullptr;
-    GameTest::TearDown();
-  }
-};
+using OlderUtilities = GameTest;
 
 }  // namespace
 
@@ -37,16 +32,16 @@ TEST_F(OlderUtilities, LoadingFixesTheSameAspectFactors) {
 TEST_F(OlderUtilities, TheTenthLessonGoesToTheRewardAtOnce) {
   engine::scenes().registerScene<PlainScene>("scene.achivement");
   INIT.arrowGuide = engine::newRect(&rt->stage(), 100, 100, 10, 10);
-  std::vector<std::string> steps;
-  classFunction2::closeLessonMenu = [&] {
-    steps.push_back("menu closed while at '" + engine::scenes().currentSceneName() + "'");
-  };
+  INIT.options = classFunction::defaultOptions();
+  INIT.layerButton = newLayerButton();
+  rt->stage().add(INIT.layerButton);
+  INIT.layerButton->isShow = true;  // the panel is open
   INIT.numberPlayedScene = 10;
   classFunction2::gotoScene();
   EXPECT_EQ(engine::scenes().currentSceneName(), "scene.achivement");
   EXPECT_EQ(INIT.numberPlayedScene, 0);
   EXPECT_FALSE(INIT.arrowGuide->visible);
-  EXPECT_EQ(steps, std::vector<std::string>{"menu closed while at ''"});
+  EXPECT_FALSE(INIT.layerButton->isShow);
   EXPECT_EQ(INIT.totalSceen, 0);
 }
 
