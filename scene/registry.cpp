@@ -7,6 +7,7 @@
 #include "scene/achivement.hpp"
 #include "scene/entername.hpp"
 #include "scene/publisher.hpp"
+#include "scene/template.hpp"
 #include "scene/title.hpp"
 
 #define LESSON(C)                           \
@@ -51,5 +52,6 @@ void registerScenes() {
   sm.registerScene<TitleScene>("scene.title");
   sm.registerScene<AchivementScene>("scene.achivement");
   sm.registerScene<EnterNameScene>("scene.entername");
+  sm.registerScene<TemplateScene>(TemplateScene::kName);
   registerLessons();
 }
