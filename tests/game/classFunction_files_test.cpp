@@ -76,16 +76,24 @@ TEST_F(TableFiles, UnusableFilesLoadAsNothing) {
       {"a text", R"("options")"},
       {"null", "null"},
   };
-  for (const Case& c : cases) {
-    fs::remove(documents / "options.txt");
-    if (c.text) writeDocument("options.txt", c.text);
-    EXPECT_FALSE(loadTableFromFile("options.txt")) << c.what;
-    LoadedRecord r = loadOptions();
-    EXPECT_FALSE(r.fromFile) << c.what;
-    EXPECT_EQ(r.record, defaultOptions()) << c.what;
-    // The file as it stands is left alone; the caller decides to save the defaults.
-    if (c.text) {
-      EXPECT_EQ(fs::file_size(documents / "options.txt"), std::string(c.text).size()) << c.what;
+  struct File {
+    const char* name;
+    LoadedRecord (*load)();
+    Json (*defaults)();
+  };
+  const File both[] = {{"options.txt", loadOptions, defaultOptions}, {"data.txt", loadLocalData, defaultLocalData}};
+  for (const File& f : both) {
+    for (const Case& c : cases) {
+      fs::remove(documents / f.name);
+      if (c.text) writeDocument(f.name, c.text);
+      EXPECT_FALSE(loadTableFromFile(f.name)) << f.name << ": " << c.what;
+      LoadedRecord r = f.load();
+      EXPECT_FALSE(r.fromFile) << f.name << ": " << c.what;
+      EXPECT_EQ(r.record, f.defaults()) << f.name << ": " << c.what;
+      // The file as it stands is left alone; the caller decides to save the defaults.
+      if (c.text) {
+        EXPECT_EQ(fs::file_size(documents / f.name), std::string(c.text).size()) << f.name << ": " << c.what;
+      }
     }
   }
 }
