@@ -10,10 +10,20 @@ namespace {
 constexpr int kMusicChannel = 1;
 constexpr int kVoiceChannel = 2;
 
-// The channel volume a player asks for: only a volume other than 1 changes the channel.
-std::optional<double> volumeFor(const AudioOptions& options) {
-  if (options.volume && *options.volume != 1) return options.volume;
-  return std::nullopt;
+// What both players hand the audio front: the channel, the loops, the owner, and a channel volume only
+// when one other than 1 is asked for. onlyCompleted: the completion runs only for a sound that played to
+// its end (voices), not when it was stopped (effects call it either way).
+engine::PlayOptions playOptions(AudioOptions options, int channel, bool onlyCompleted) {
+  engine::PlayOptions play;
+  play.channel = channel;
+  play.loops = options.loops;
+  if (options.volume && *options.volume != 1) play.volume = options.volume;
+  play.owner = std::move(options.owner);
+  if (options.onComplete)
+    play.onComplete = [fn = std::move(options.onComplete), onlyCompleted](const engine::AudioCompletion& c) {
+      if (c.completed || !onlyCompleted) fn();
+    };
+  return play;
 }
 
 void playMusicTrack() {
@@ -51,14 +61,8 @@ engine::Sound cachedSound(SoundCache& cache, const std::string& fileName) {
 std::optional<int> playAudioEffect(SoundCache& cache, const std::string& fileName, AudioOptions options) {
   if (!isSwitchOn(INIT.options, "isAudioEffect")) return options.channel;
   engine::Sound s = cachedSound(cache, fileName);
-  engine::PlayOptions play;
-  play.channel = options.channel.value_or(0);
-  play.loops = options.loops;
-  play.volume = volumeFor(options);
-  play.owner = options.owner;
-  if (options.onComplete)
-    play.onComplete = [fn = std::move(options.onComplete)](const engine::AudioCompletion&) { fn(); };
-  return engine::audio().play(s, std::move(play));
+  int channel = options.channel.value_or(0);
+  return engine::audio().play(s, playOptions(std::move(options), channel, false));
 }
 
 int playAudioVoice(SoundCache& cache, const std::string& fileName, AudioOptions options) {
@@ -67,16 +71,7 @@ int playAudioVoice(SoundCache& cache, const std::string& fileName, AudioOptions 
   engine::Audio& a = engine::audio();
   a.stop(channel);
   engine::Sound s = cachedSound(cache, fileName);
-  engine::PlayOptions play;
-  play.channel = channel;
-  play.loops = options.loops;
-  play.volume = volumeFor(options);
-  play.owner = options.owner;
-  if (options.onComplete)
-    play.onComplete = [fn = std::move(options.onComplete)](const engine::AudioCompletion& c) {
-      if (c.completed) fn();
-    };
-  a.play(s, std::move(play));
+  a.play(s, playOptions(std::move(options), channel, true));
   return channel;
 }
 
