@@ -91,7 +91,7 @@ void callEach(std::vector<L>& list, Admit admit, Call call) {
       }
     }
     auto fn = it->fn;
-    call(fn);
+    call(*fn);
   }
 }
 
@@ -182,7 +182,7 @@ void Runtime::push(double time, uint64_t order, uint64_t id, uint32_t epoch, Ite
 TimerId Runtime::delay(double ms, std::function<void(int)> fn, int iterations, Owner owner) {
   uint64_t id = newId();
   Timer t;
-  t.fn = std::move(fn);
+  t.fn = std::make_shared<std::function<void(int)>>(std::move(fn));
   t.ms = ms;
   t.iterations = iterations;
   t.hasOwner = weakIsSet(owner);
@@ -234,14 +234,14 @@ void Runtime::fireTimer(uint64_t id) {
   int n = ++t.fired;
   bool last = t.iterations > 0 && n >= t.iterations;
   double base = t.nextDue;
-  std::function<void(int)> fn = last ? std::move(t.fn) : t.fn;
+  auto fn = t.fn;
   if (last) {
     timers_.erase(it);
   } else {
     t.nextDue = t.ms <= 0 ? nextFrameTime() : base + t.ms;
     push(t.nextDue, id, id, t.epoch, ItemKind::timer);
   }
-  if (fn) fn(n);
+  if (fn && *fn) (*fn)(n);
 }
 
 TimerId Runtime::at(double t, std::function<void()> fn, Owner owner) {
@@ -489,7 +489,8 @@ ListenerId Runtime::onFrame(std::function<void(double)> fn, Owner owner) {
   uint64_t id = newId();
   bool hasOwner = weakIsSet(owner);
   if (auto o = owner.lock()) o->tieItem(id);
-  frameListeners_.push_back({id, std::move(fn), std::move(owner), hasOwner, frame_ + 1});
+  frameListeners_.push_back(
+      {id, std::make_shared<std::function<void(double)>>(std::move(fn)), std::move(owner), hasOwner, frame_ + 1});
   return ListenerId{id};
 }
 
@@ -770,7 +771,8 @@ void Runtime::touch(Phase phase, int id, double x, double y) {
 ListenerId Runtime::addTouchObserver(std::function<void(const TouchEvent&)> fn, Owner owner) {
   uint64_t id = newId();
   bool hasOwner = weakIsSet(owner);
-  touchObservers_.push_back({id, std::move(fn), std::move(owner), hasOwner});
+  touchObservers_.push_back(
+      {id, std::make_shared<std::function<void(const TouchEvent&)>>(std::move(fn)), std::move(owner), hasOwner});
   return ListenerId{id};
 }
 

@@ -229,8 +229,10 @@ class Runtime {
       return a.time != b.time ? a.time > b.time : a.order > b.order;
     }
   };
+  // Callbacks are shared, not copied, at each call: a callback keeps its own state from call to call, and
+  // survives being cancelled from inside itself.
   struct Timer {
-    std::function<void(int)> fn;
+    std::shared_ptr<std::function<void(int)>> fn;
     double ms = 0;
     int iterations = 1, fired = 0;
     Owner owner;
@@ -260,14 +262,14 @@ class Runtime {
   };
   struct FrameListener {
     uint64_t id;
-    std::function<void(double)> fn;
+    std::shared_ptr<std::function<void(double)>> fn;
     Owner owner;
     bool hasOwner;
     int64_t firstFrame;
   };
   struct TouchObserver {
     uint64_t id;
-    std::function<void(const TouchEvent&)> fn;
+    std::shared_ptr<std::function<void(const TouchEvent&)>> fn;
     Owner owner;
     bool hasOwner;
   };

@@ -132,3 +132,13 @@ TEST_F(Timers, FrameListenersGetTheFrameTimeAndOneAddedDuringDispatchWaits) {
   EXPECT_EQ(b.size(), 2u);
   EXPECT_DOUBLE_EQ(a[0], 1000.0 / 60);
 }
+
+TEST_F(Timers, ARepeatingCallbackKeepsItsOwnStateFromFiringToFiring) {
+  std::vector<int> seen;
+  rt->delay(10, [&seen, n = 0](int) mutable { seen.push_back(++n); }, 3);
+  int ticks = 0;
+  rt->onFrame([&ticks, k = 0](double) mutable { ticks = ++k; });
+  rt->advance(100);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ticks, 6);
+}
