@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/demo.hpp"
+#include "app/autoplay.hpp"
 #include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
@@ -21,6 +21,7 @@
 #include "engine/scene_manager.hpp"
 #include "engine/sdl/real_loop.hpp"
 #include "engine/sdl/window.hpp"
+#include "scene/registry.hpp"
 
 #ifndef VENDARO_DEFAULT_ASSETS
 #define VENDARO_DEFAULT_ASSETS ""
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   ro.seed = o.seed.value_or(0);
   ro.pixelWidth = o.pixelWidth.value_or(window ? window->width() : 800);
   ro.pixelHeight = o.pixelHeight.value_or(window ? window->height() : 480);
+  int status = 0;
   {
     engine::Runtime rt(ro);
     if (!o.seed) rt.random().reseed(static_cast<uint32_t>(engine::device::calendarSeconds()));
@@ -99,23 +101,26 @@ int main(int argc, char** argv) {
     engine::audio();
 
     // A screenshot at every scene change, and one at the end.
-    if (shots.on()) engine::scenes().setDidShowHook(shoot);
+    if (shots.on()) engine::scenes().addDidShowObserver(shoot);
+    if (o.autoplay) app::startAutoplay();
 
-    // INIT, the alert dialog and the back key, then the splash.
+    // Every scene of the game; then INIT, the alert dialog and the back key, and the splash.
+    registerScenes();
     app::startUp(o);
-
-    // Until the game's scenes start here, a demonstration of the engine.
-    demo::build(rt.stage());
-    // A headless run with no end given stops once the demonstration has shown itself.
-    if (o.headless && !o.seconds) engine::after(6000, [&rt] { rt.quit(); });
 
     rt.systemEvent("applicationStart");
     if (o.headless) runHeadless(rt, o);
     else engine::sdl::runWindowed(rt, *window, o.seconds);
     shoot("end");
+    if (o.autoplay) {
+      auto report = app::finishAutoplay();
+      std::printf("autoplay: %d lessons, %d rewards, %s\n", report.lessons, report.rewards,
+                  report.ok() ? "no lesson stuck" : "a lesson got stuck");
+      if (!report.ok()) status = 1;
+    }
   }
   window.reset();
   engine::render::releaseOffscreenRenderer();
   SDL_Quit();
-  return 0;
+  return status;
 }

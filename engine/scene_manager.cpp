@@ -164,7 +164,8 @@ void SceneManager::showDid(const std::string& name) {
   Scene* s = instance(name);
   if (!s) return;
   call(name, "show", ScenePhase::did, [s] { s->show(ScenePhase::did); });
-  if (didShowHook_) didShowHook_(name);
+  auto observers = didShowObservers_;
+  for (auto& fn : observers) fn(name);
 }
 
 void SceneManager::finishChange() {

@@ -76,8 +76,9 @@ class SceneManager {
   // True while a change runs.
   bool changing() const { return changing_; }
 
-  // Called at every did-show with the scene's name (the executable's --screenshots uses it).
-  void setDidShowHook(std::function<void(const std::string&)> hook) { didShowHook_ = std::move(hook); }
+  // Called at every did-show with the scene's name, in the order added (the executable's --screenshots and
+  // --autoplay use it).
+  void addDidShowObserver(std::function<void(const std::string&)> fn) { didShowObservers_.push_back(std::move(fn)); }
 
   const std::vector<SceneLogEntry>& log() const { return log_; }
   void clearLog() { log_.clear(); }
@@ -112,7 +113,7 @@ class SceneManager {
   bool changing_ = false;
   int handlerDepth_ = 0;
   std::vector<std::string> deferredRemovals_;
-  std::function<void(const std::string&)> didShowHook_;
+  std::vector<std::function<void(const std::string&)>> didShowObservers_;
   std::vector<SceneLogEntry> log_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -282,7 +282,7 @@ TEST_F(Scenes, SceneViewsLieBelowEverythingMadeOnTheStageLater) {
 
 TEST_F(Scenes, TheDidShowHookHearsEverySceneThatComesOnScreen) {
   std::vector<std::string> shown;
-  m->setDidShowHook([&](const std::string& n) { shown.push_back(n + "@" + std::to_string(int(rt->now()))); });
+  m->addDidShowObserver([&](const std::string& n) { shown.push_back(n + "@" + std::to_string(int(rt->now()))); });
   m->gotoScene("scene.title");
   m->gotoScene("scene.achivement", {.effect = SceneEffect::fade, .time = 300});
   rt->advance(400);

@@ -1,0 +1,24 @@
+// The headless autoplay: from launch the splash and the title play as usual, Play is pressed on the title, and
+// every lesson is left to its idle demonstration. One line is printed per lesson: its scene, how it ended and
+// how long it took in game time. A lesson that stays on screen far longer than its demonstration and the walk
+// allow counts as stuck.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AutoplayReport {
+  int lessons = 0;   // lessons that ended
+  int rewards = 0;   // visits of the reward scene
+  std::vector<std::string> stuck;  // scenes that stayed current too long
+  bool ok() const { return stuck.empty(); }
+};
+
+// Starts watching the scene changes and pressing Play on the title; call before the run.
+void startAutoplay();
+// Checks for a scene that has stayed current too long; call once the run has ended.
+AutoplayReport finishAutoplay();
+
+}  // namespace app
