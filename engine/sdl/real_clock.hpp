@@ -9,7 +9,8 @@ class RealClock {
  public:
   static constexpr double kLongestGap = 250;
 
-  explicit RealClock(double frameStep) : step_(frameStep) {}
+  // start: the engine time the clock goes on from (a runtime that ran before keeps its time).
+  explicit RealClock(double frameStep, double start = 0) : step_(frameStep), time_(start) {}
   // The engine time of a frame that starts at monotonic time m (ms).
   double tick(double m);
   // Freezes the clock from monotonic time m until resume.

@@ -10,9 +10,9 @@
 
 namespace engine::sdl {
 
-void runWindowed(Runtime& rt, Window& window, std::optional<double> seconds) {
+void runWindowed(Runtime& rt, Window& window, std::optional<double> seconds, const std::function<bool()>& until) {
   EventPump pump(rt, window);
-  RealClock clock(rt.frameStep());
+  RealClock clock(rt.frameStep(), rt.now());
   rt.setInputPump([&] { pump.pump(); });
   rt.setDrawHook([&] {
     window.renderer().drawFrame(rt.stage());
@@ -32,6 +32,7 @@ void runWindowed(Runtime& rt, Window& window, std::optional<double> seconds) {
     }
     rt.runFrameAt(clock.tick(monotonicMs()));
     if (seconds && rt.now() >= *seconds * 1000) break;
+    if (until && until()) break;
     // Wait for the next frame's turn.
     frameStart += rt.frameStep();
     double wait = frameStart - monotonicMs();
