@@ -656,7 +656,40 @@ std::vector<uint8_t> Canvas::toRgba8() const {
     }
     out[i + 3] = static_cast<uint8_t>(std::lround(a * 255));
   }
+  bleedIntoTransparent(out, w_, h_);
   return out;
+}
+
+void bleedIntoTransparent(std::vector<uint8_t>& rgba, int w, int h) {
+  // A picture scaled with smooth filtering mixes the colour of its fully transparent pixels into its edges.
+  // Those pixels take the mean colour of their coloured neighbours (their alpha stays 0), ring by ring, so
+  // the edges keep their own colour instead of darkening toward black.
+  constexpr int kRings = 4;
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  for (size_t p = 0; p < known.size(); ++p) known[p] = rgba[p * 4 + 3] > 0;
+  for (int ring = 0; ring < kRings; ++ring) {
+    std::vector<size_t> filled;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        size_t p = static_cast<size_t>(y) * w + x;
+        if (known[p]) continue;
+        int sum[3] = {0, 0, 0}, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            size_t q = static_cast<size_t>(ny) * w + nx;
+            if (!known[q]) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += rgba[q * 4 + c];
+            ++n;
+          }
+        if (n == 0) continue;
+        for (int c = 0; c < 3; ++c) rgba[p * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+        filled.push_back(p);
+      }
+    if (filled.empty()) break;
+    for (size_t p : filled) known[p] = 1;
+  }
 }
 
 Canvas Canvas::fromRgba8(const uint8_t* rgba, int w, int h, int pitch) {

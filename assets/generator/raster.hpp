@@ -96,6 +96,9 @@ class Path {
 };
 
 // A picture being drawn: premultiplied RGBA floats.
+// Gives fully transparent pixels of an RGBA8 picture the colour of their nearest coloured neighbours.
+void bleedIntoTransparent(std::vector<uint8_t>& rgba, int w, int h);
+
 class Canvas {
  public:
   Canvas() = default;
