@@ -6,6 +6,7 @@
 #include "class/lesson/lesson_frame.hpp"
 #include "class/lesson/lesson_log.hpp"
 #include "engine/headless/driver.hpp"
+#include "engine/resources.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene_manager.hpp"
 #include "scene/title.hpp"
@@ -84,6 +85,12 @@ void startAutoplay() {
   }, 0);
 }
 
-AutoplayReport finishAutoplay() { return state().report; }
+AutoplayReport finishAutoplay() {
+  auto& report = state().report;
+  for (const auto& use : engine::resourceUses())
+    if (!use.found) report.missing.push_back(use.path);
+  for (const auto& path : report.missing) std::printf("missing asset: %s\n", path.c_str());
+  return report;
+}
 
 }  // namespace app

@@ -12,8 +12,9 @@ namespace app {
 struct AutoplayReport {
   int lessons = 0;   // lessons that ended
   int rewards = 0;   // visits of the reward scene
-  std::vector<std::string> stuck;  // scenes that stayed current too long
-  bool ok() const { return stuck.empty(); }
+  std::vector<std::string> stuck;    // scenes that stayed current too long
+  std::vector<std::string> missing;  // pictures and sounds asked for and not found
+  bool ok() const { return stuck.empty() && missing.empty(); }
 };
 
 // Starts watching the scene changes and pressing Play on the title; call before the run.

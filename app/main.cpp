@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     shoot("end");
     if (o.autoplay) {
       auto report = app::finishAutoplay();
-      std::printf("autoplay: %d lessons, %d rewards, %s\n", report.lessons, report.rewards,
-                  report.ok() ? "no lesson stuck" : "a lesson got stuck");
+      std::printf("autoplay: %d lessons, %d rewards, %zu stuck, %zu assets missing\n", report.lessons,
+                  report.rewards, report.stuck.size(), report.missing.size());
       if (!report.ok()) status = 1;
     }
   }

@@ -13,6 +13,7 @@ void LessonTest::SetUp() {
   engine::setResourceDir(VENDARO_TEST_ASSETS);
   lessonLog().clear();
   lessonLogging() = true;
+  engine::clearResourceUses();
   registerScenes();
   publisher::loadStep();
   publisher::loadSounds();
@@ -21,6 +22,9 @@ void LessonTest::SetUp() {
 }
 
 void LessonTest::TearDown() {
+  // Every picture and sound the game asked for exists in the generated tree.
+  for (const auto& use : engine::resourceUses())
+    if (!use.found) ADD_FAILURE() << "missing asset: " << use.path;
   lessonLogging() = false;
   lessonLog().clear();
   GameTest::TearDown();
