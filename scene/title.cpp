@@ -164,42 +164,34 @@ void TitleScene::driftCloud(const std::shared_ptr<engine::DisplayObject>& cloud,
                                  }}));
 }
 
+void TitleScene::placeBoardItem(double scale) {
+  auto item = dataImage::getItemFromCate();
+  if (!item) return;
+  itemName_ = item->name;
+  itemCate_ = item->cate.value_or("");
+  auto pic = engine::newImage(board_.get(), item->image);
+  pic->name = "boardItem";
+  pic->x = 100;
+  pic->y = 240;
+  pic->setScale(scale);
+  classFunction::changeRatio(pic);
+  if (glass) glass->toFront();
+  boardItem = pic;
+}
+
 void TitleScene::changeBoardItem() {
-  auto place = [this] {
-    auto item = dataImage::getItemFromCate();
-    if (!item) return;
-    itemName_ = item->name;
-    itemCate_ = item->cate.value_or("");
-    auto pic = engine::newImage(board_.get(), item->image);
-    pic->name = "boardItem";
-    pic->x = 100;
-    pic->y = 240;
-    pic->setScale(0.001);
-    classFunction::changeRatio(pic);
-    if (glass) glass->toFront();
-    boardItem = pic;
-    transitions_.add(engine::tween(pic, {.xScale = 0.25 * INIT.contentScaleX, .yScale = 0.25 * INIT.contentScaleY},
-                                   {.time = 500}));
-  };
+  // The first item is there from the start, at its full size; later ones shrink away and grow in.
   if (!boardItem) {
-    // The first item is there from the start, at its full size.
-    auto item = dataImage::getItemFromCate();
-    if (!item) return;
-    itemName_ = item->name;
-    itemCate_ = item->cate.value_or("");
-    auto pic = engine::newImage(board_.get(), item->image);
-    pic->name = "boardItem";
-    pic->x = 100;
-    pic->y = 240;
-    pic->setScale(0.25);
-    classFunction::changeRatio(pic);
-    boardItem = pic;
+    placeBoardItem(0.25);
     return;
   }
   auto old = boardItem;
-  transitions_.add(engine::tween(old, {.xScale = 0.001, .yScale = 0.001}, {.time = 500, .onComplete = [old, place] {
+  transitions_.add(engine::tween(old, {.xScale = 0.001, .yScale = 0.001}, {.time = 500, .onComplete = [this, old] {
                                    old->remove();
-                                   place();
+                                   placeBoardItem(0.001);
+                                   transitions_.add(engine::tween(
+                                       boardItem, {.xScale = 0.25 * INIT.contentScaleX, .yScale = 0.25 * INIT.contentScaleY},
+                                       {.time = 500}));
                                  }}));
 }
 

@@ -34,6 +34,7 @@ class TitleScene : public engine::Scene {
   void startPlay();
   void driftCloud(const std::shared_ptr<engine::DisplayObject>& cloud, int maxSeconds);
   void changeBoardItem();
+  void placeBoardItem(double scale);
   void showNotice(int n);
   void musicSwitched(bool on);
   void soundSwitched(bool on);

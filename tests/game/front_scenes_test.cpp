@@ -1,0 +1,273 @@
+// The scenes around the lessons: the splash and its loader, the title, the reward shelf and the name entry.
+#include "class/classAutoRun.hpp"
+#include "class/classCharacter.hpp"
+#include "class/classDisplay.hpp"
+#include "class/classFunction/records.hpp"
+#include "class/classGotoScene.hpp"
+#include "class/classLayerButton.hpp"
+#include "class/init.hpp"
+#include "class/script.hpp"
+#include "class/startup.hpp"
+#include "engine/files.hpp"
+#include "engine/headless/driver.hpp"
+#include "engine/resources.hpp"
+#include "scene/achivement.hpp"
+#include "scene/entername.hpp"
+#include "scene/registry.hpp"
+#include "scene/title.hpp"
+#include "source/dataMap.hpp"
+#include "tests/support/lesson_fixture.hpp"
+
+using namespace engine::headless;
+
+namespace {
+
+// The game from launch: nothing loaded yet, the splash first.
+class FromLaunch : public LessonTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
+    engine::setResourceDir(VENDARO_TEST_ASSETS);
+    lessonLogging() = true;
+    registerScenes();
+  }
+};
+
+TEST_F(FromLaunch, TheSplashLoadsEverythingAndFadesToTheTitleAtThreeSeconds) {
+  app::startUp({});
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.publisher");
+  auto tolvo = find(rt->stage(), "publisherTolvo");
+  ASSERT_TRUE(tolvo);
+  EXPECT_DOUBLE_EQ(tolvo->maskX, -512);
+  rt->advanceTo(1500 + 17);  // 30 of the 60 steps
+  EXPECT_NEAR(tolvo->maskX, -256, 0.001);
+  // At 1000 ms: both files written with defaults, the overlay built and hidden, four channels reserved.
+  EXPECT_TRUE(readDocument("options.txt"));
+  EXPECT_TRUE(readDocument("data.txt"));
+  ASSERT_TRUE(INIT.layerControl);
+  EXPECT_FALSE(INIT.layerControl->visible);
+  EXPECT_FALSE(INIT.lockScene->visible);
+  EXPECT_EQ(audio().reservedChannels(), 4);
+  EXPECT_DOUBLE_EQ(audio().getVolume(1), 0.3);
+  EXPECT_DOUBLE_EQ(INIT.tolvo->x, 70);
+  EXPECT_FALSE(INIT.audio.find("au_e_click"));
+  rt->advanceTo(2000 + 17);
+  EXPECT_TRUE(INIT.audio.find("au_e_click"));
+  EXPECT_TRUE(INIT.audio.find("reward_collect_as_many_items_as_you_can"));
+  rt->advanceTo(3000 + 250 + 17);
+  EXPECT_DOUBLE_EQ(tolvo->maskX, 0);
+  rt->advanceTo(3600);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+  EXPECT_FALSE(INIT.layerControl->visible);
+  // The splash removed itself once it had left the screen.
+  EXPECT_EQ(engine::scenes().instance("scene.publisher"), nullptr);
+}
+
+TEST_F(FromLaunch, TheBackKeyDoesNothingOnTheSplashAndOpensTheExitDialogOnTheTitle) {
+  app::startUp({});
+  rt->key("back", "up");
+  EXPECT_FALSE(script.params.showAlert);
+  rt->advanceTo(4000);
+  rt->key("back", "up");
+  EXPECT_TRUE(script.params.showAlert);
+  rt->key("escape", "up");
+  EXPECT_FALSE(script.params.showAlert);
+}
+
+TEST_F(FromLaunch, BrokenSettingsStillStartTheGameAndAreWrittenAnew) {
+  writeDocument("options.txt", "{\"isAudioMusic\": tru");
+  writeDocument("data.txt", "[1, 2, 3]");
+  app::startUp({});
+  rt->advanceTo(4000);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+  auto options = readDocument("options.txt");
+  ASSERT_TRUE(options);
+  EXPECT_TRUE((*options)["isAudioMusic"].get<bool>());
+  auto data = readDocument("data.txt");
+  ASSERT_TRUE(data);
+  EXPECT_EQ((*data)["achivement"]["achi4"].get<int>(), 0);
+}
+
+class Front : public LessonTest {
+ protected:
+  void SetUp() override {
+    LessonTest::SetUp();
+    soundsOn();
+  }
+  TitleScene* title() const { return dynamic_cast<TitleScene*>(engine::scenes().currentScene()); }
+  AchivementScene* reward() const { return dynamic_cast<AchivementScene*>(engine::scenes().currentScene()); }
+  void openTitle() {
+    engine::scenes().gotoScene("scene.title");
+    rt->advance(100);
+  }
+};
+
+TEST_F(Front, TheTitleSetsVoicesOnHidesTheOverlayAndStartsTheMusic) {
+  INIT.options["isAudioVoice"] = false;
+  INIT.layerControl->visible = true;
+  openTitle();
+  EXPECT_TRUE(INIT.options["isAudioVoice"].get<bool>());
+  EXPECT_FALSE(INIT.layerControl->visible);
+  EXPECT_TRUE(audio().isPlaying(1));
+}
+
+TEST_F(Front, PlayStartsOneWalkInAndTheFirstLessonWithTheCountAtZero) {
+  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
+  INIT.numberPlayedScene = 5;
+  openTitle();
+  auto* t = title();
+  tapObject(t->btPlay);
+  tapObject(t->btPlay);  // a second press changes nothing
+  tapObject(t->btPlay2);
+  EXPECT_TRUE(t->playStarted());
+  EXPECT_FALSE(t->btPlay->enabled());
+  EXPECT_TRUE(INIT.lockScene->visible);
+  // The walk-in: 2000 + 1500 + 500 ms, then a 200 ms fade into the lesson.
+  rt->advance(3900);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+  rt->advance(500);
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+  EXPECT_TRUE(lesson());
+  int creates = 0;
+  for (const auto& e : engine::scenes().log()) creates += e.event == "create" && e.name != "scene.title";
+  EXPECT_EQ(creates, 1);
+  // The mother, the mascot and the cart walk in from the left.
+  rt->advance(1600);
+  EXPECT_DOUBLE_EQ(INIT.tolvo->x, 60);
+  EXPECT_DOUBLE_EQ(INIT.tolvoMother->x, 60);
+}
+
+TEST_F(Front, TheTitleSwitchesSaveAndKeepTheMenuInStep) {
+  openTitle();
+  auto* t = title();
+  tapObject(t->btMusic);
+  EXPECT_FALSE(audio().isPlaying(1));
+  EXPECT_FALSE(INIT.layerButton->btMusic->isOn());
+  EXPECT_FALSE((*readDocument("options.txt"))["isAudioMusic"].get<bool>());
+  ASSERT_TRUE(t->notice);
+  tapObject(t->btSoundEffect);  // a second notice replaces the first at once
+  EXPECT_FALSE(INIT.layerButton->btSoundEffect->isOn());
+  EXPECT_FALSE((*readDocument("options.txt"))["isAudioEffect"].get<bool>());
+  rt->advance(1600);
+  EXPECT_FALSE(t->notice && !t->notice->removed());
+  tapObject(t->btMusic);
+  EXPECT_TRUE(audio().isPlaying(1));
+}
+
+TEST_F(Front, TheBoardSaysItsItemAndTheAchievementsButtonOpensTheShelfInViewMode) {
+  openTitle();
+  auto* t = title();
+  tapObject(t->glass);
+  auto said = audioLog(3);
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().key.find('/'), std::string::npos);
+  tapObject(t->btAchivement);
+  rt->advance(600);
+  ASSERT_TRUE(reward());
+  EXPECT_TRUE(reward()->viewMode());
+  EXPECT_FALSE(reward()->giftBox->visible);
+  ASSERT_TRUE(reward()->btHome);
+  tapObject(reward()->btHome);
+  rt->advance(600);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+}
+
+TEST_F(Front, TheGiftBoxGivesItsItemOnceTheCountIsSavedAndTheWalkGoesOnThreeSecondsLater) {
+  engine::scenes().gotoScene("scene.achivement");
+  auto* r = reward();
+  int won = r->wonItem();
+  rt->advance(2000);  // the shelf and the box have faded in
+  tapObject(r->giftBox);
+  tapObject(r->giftBox);
+  EXPECT_TRUE(r->busy());
+  rt->advance(2100);  // 500 ms up, 1000 ms wait, 500 ms down
+  auto saved = readDocument("data.txt");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["achivement"]["achi" + std::to_string(won)].get<int>(), 1);
+  EXPECT_EQ(r->counts[static_cast<size_t>(won - 1)]->text(), "1");
+  for (int i = 1; i <= 10; ++i) {
+    if (i == won) continue;
+    EXPECT_EQ((*saved)["achivement"]["achi" + std::to_string(i)].get<int>(), 0);
+  }
+  EXPECT_FALSE(classGotoScene::changing());
+  if (lessonScenes().empty()) return;  // no lesson to walk to yet
+  rt->advance(3000);
+  // 3000 ms after the landing the scene changer takes over, whatever the mascot still says.
+  EXPECT_TRUE(classGotoScene::changing() || engine::scenes().currentSceneName() != "scene.achivement");
+}
+
+TEST_F(Front, TheDemonstrationGivesTheBoxsItemAndTheCountSurvivesARestart) {
+  engine::scenes().gotoScene("scene.achivement");
+  int won = reward()->wonItem();
+  rt->advance(1500 + 40000 + 100);
+  EXPECT_TRUE(reward()->busy());
+  EXPECT_FALSE(INIT.lockScene->visible);  // the demonstration leaves the lock down
+  EXPECT_FALSE(INIT.layerAutoRun->armed());
+  rt->advance(2100);
+  EXPECT_EQ((*readDocument("data.txt"))["achivement"]["achi" + std::to_string(won)].get<int>(), 1);
+  // A new run reads the count back and shows it on the shelf.
+  TearDown();
+  SetUp();
+  engine::scenes().gotoScene("scene.achivement", {.params = true});
+  EXPECT_EQ(reward()->counts[static_cast<size_t>(won - 1)]->text(), "1");
+}
+
+TEST_F(Front, AShelfItemWinsItselfWhicheverItemTheBoxHeld) {
+  engine::scenes().gotoScene("scene.achivement");
+  auto* r = reward();
+  rt->advance(2000);
+  int pick = r->wonItem() % 10 + 1;  // not the box's item
+  tapObject(r->items[static_cast<size_t>(pick - 1)]);
+  EXPECT_EQ(r->wonItem(), pick);
+  rt->advance(2100);
+  EXPECT_EQ((*readDocument("data.txt"))["achivement"]["achi" + std::to_string(pick)].get<int>(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class NameEntry : public Front {
+ protected:
+  EnterNameScene* entry() const { return dynamic_cast<EnterNameScene*>(engine::scenes().currentScene()); }
+  void press(const std::string& key) {
+    for (const auto& k : entry()->keys)
+      if (k.name == key) tapObject(k.object);
+  }
+};
+
+TEST_F(NameEntry, LettersAdvanceByTheirWidthsTheEleventhIsIgnoredAndOkSavesTheName) {
+  engine::scenes().gotoScene("scene.entername");
+  press("w");
+  EXPECT_DOUBLE_EQ(entry()->dx(), 66 + 9);
+  press("i");
+  EXPECT_DOUBLE_EQ(entry()->dx(), 66 + 9 + 26 + 9);
+  auto voices = audioLog(2);
+  ASSERT_FALSE(voices.empty());
+  EXPECT_EQ(voices.back().key, "letters/i");
+  for (int i = 0; i < 9; ++i) press("a");
+  EXPECT_EQ(entry()->count(), 10);
+  EXPECT_EQ(entry()->typedName(), "wiaaaaaaaa");
+  press("back");
+  EXPECT_EQ(entry()->count(), 9);
+  tapObject(entry()->btNext);
+  auto saved = readDocument("options.txt");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["playerName"].get<std::string>(), "wiaaaaaaa");
+  rt->advance(600);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+}
+
+TEST_F(NameEntry, BackAndOkWithNoLettersDoNothing) {
+  engine::scenes().gotoScene("scene.entername");
+  press("back");
+  EXPECT_EQ(entry()->count(), 0);
+  tapObject(entry()->btNext);
+  rt->advance(600);
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.entername");
+  auto saved = readDocument("options.txt");
+  EXPECT_TRUE(!saved || !saved->contains("playerName"));
+}
+
+}  // namespace
