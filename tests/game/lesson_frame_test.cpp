@@ -289,3 +289,24 @@ TEST_F(LessonFrameTest, WillHideCancelsEverythingAndTheSceneLeavesNothingBehind)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LessonFrameTest, AnOpenDuringACloseEndsTheCloseSoTheMenuOpensFully) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  auto& menu = *INIT.layerButton;
+  tapObject(menu.btShowView);
+  rt->advance(1600);
+  ASSERT_TRUE(menu.isShow);
+  menu.closeMenu();  // the scene changer's close sets no moving flag
+  rt->advance(210);  // the open button is back, the panel still on its way up
+  ASSERT_TRUE(menu.btShowView->visible);
+  menu.openPressed();  // as its release does (the panel's buttons sweep over it just then)
+  EXPECT_TRUE(menu.moving()) << "the open did not start";
+  rt->advance(1600);
+  EXPECT_TRUE(menu.isShow);
+  EXPECT_DOUBLE_EQ(menu.groupView->y, 0);
+}
+
+}  // namespace
