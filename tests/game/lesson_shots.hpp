@@ -1,0 +1,68 @@
+// Small helpers for the tests of single lessons: opening a lesson with a chosen seed, finding the hearts a
+// burst drew, saving a screenshot to look at.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "class/init.hpp"
+#include "engine/headless/driver.hpp"
+#include "engine/picture.hpp"
+#include "engine/resources.hpp"
+#include "engine/render/renderer.hpp"
+#include "tests/support/lesson_fixture.hpp"
+
+class SingleLessonTest : public LessonTest {
+ protected:
+  void SetUp() override {
+    LessonTest::SetUp();
+    soundsOn();
+    INIT.options["isAudioMusic"] = false;
+    engine::clearResourceUses();
+  }
+  // Every picture the lesson asked for is in the generated tree, and every sound it played loaded.
+  void expectEverythingFound() const {
+    EXPECT_FALSE(engine::resourceUses().empty());
+    for (const auto& use : engine::resourceUses()) EXPECT_TRUE(use.found) << use.path;
+    for (const auto& e : audioLog())
+      if (e.event == engine::AudioEvent::fail) ADD_FAILURE() << "no sound " << e.key;
+  }
+  // Opens the lesson after seeding the run's generator; returns it as its own class.
+  template <class L>
+  L* openSeeded(const std::string& scene, uint32_t seed) {
+    rt->random().reseed(seed);
+    open(scene);
+    return dynamic_cast<L*>(lesson());
+  }
+  // Leaves the current lesson for a scene that is no lesson, and lets the lesson be removed.
+  void leaveLesson() {
+    engine::scenes().gotoScene("scene.entername");
+    rt->advance(1100);
+  }
+  // The time the bar has arrived and the lock is off, from did-show.
+  void untilOpen() {
+    ASSERT_TRUE(advanceUntil([&] { return lesson() && lesson()->phase() == LessonPhase::open; }, 5000));
+  }
+  // The hearts of a burst drawn into the group, as pictures.
+  static std::vector<std::shared_ptr<engine::Picture>> hearts(const engine::Group& g) {
+    std::vector<std::shared_ptr<engine::Picture>> out;
+    for (const auto& c : g.children())
+      if (auto p = std::dynamic_pointer_cast<engine::Picture>(c); p && p->path().find("images/effect/heart") == 0)
+        out.push_back(p);
+    return out;
+  }
+  // Plays of the channel since time t.
+  std::vector<std::string> playedSince(int channel, double t) const {
+    std::vector<std::string> keys;
+    for (const auto& e : audioLog(channel))
+      if (e.event == engine::AudioEvent::play && e.t >= t) keys.push_back(e.key);
+    return keys;
+  }
+  // Saves the stage under build/tests/screenshots to be looked at.
+  static void shoot(const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(engine::saveScreenshot("screenshots/" + name + ".png"));
+  }
+};
