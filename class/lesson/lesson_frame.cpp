@@ -306,6 +306,10 @@ void LessonFrame::solve(Solver who) {
   leave(d + (who == Solver::child ? row_.solveChild : row_.solveDemo));
 }
 
+void LessonFrame::stopIdle() {
+  if (INIT.layerAutoRun) INIT.layerAutoRun->stopAutoRun();
+}
+
 void LessonFrame::countOnce() {
   if (counted_) return;
   counted_ = true;

@@ -156,6 +156,8 @@ class LessonFrame : public StreetScene {
   void reopen();
   // Busy without the acknowledgement (a lesson that blocks taps for its own reasons).
   void setBusy(bool b) { busy_ = b; }
+  // Stops the idle timer before the solve (a lesson whose right answer is followed by a long celebration).
+  void stopIdle();
 
   // The design point (x, y) of the corrected content on the stage, and a stage point in a group's units.
   engine::Point screenPoint(engine::Point design) const;
@@ -163,6 +165,9 @@ class LessonFrame : public StreetScene {
   static engine::Point screenCentre(const engine::DisplayObject& o);
 
   const std::string& sceneName() const { return sceneName_; }
+
+  // The shared lesson helpers act through the calls above.
+  friend class LessonHelper;
 
  private:
   void onIdle();

@@ -1,0 +1,52 @@
+// The answer row: the cards a child picks from. The right value is card 1; each decoy is drawn from what is
+// left, so no two cards are alike; the places are dealt to the cards in turn, each from those not yet dealt.
+// The cards stand in a side group of the lesson, each on its own plate where the lesson has plates.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "class/lesson/draw.hpp"
+#include "engine/display.hpp"
+#include "engine/picture.hpp"
+
+namespace answerRow {
+
+// The values of the cards: right first, then `decoys` values each drawn uniformly from the pool less the right
+// value and the decoys before it. Fewer decoys when the pool runs out.
+template <class T>
+std::vector<T> values(const T& right, std::vector<T> pool, size_t decoys = 2) {
+  std::vector<T> out{right};
+  std::erase(pool, right);
+  for (size_t i = 0; i < decoys && !pool.empty(); ++i) out.push_back(lessonDraw::takeRandom(pool));
+  return out;
+}
+
+// The whole numbers from a to b, both included (a pool for values()).
+std::vector<int> range(int a, int b);
+
+// The places of `count` cards: card 1, 2... each takes a place drawn uniformly from those not yet dealt.
+std::vector<double> deal(std::vector<double> places, size_t count);
+
+// Where the cards stand, in design coordinates.
+struct Layout {
+  double cardY = 405;
+  double cardScale = 0.4;
+  std::string plate;  // the picture under each card; none when empty
+  double plateY = 430;
+  double plateScale = 0.6;
+  // The group sits at the origin, so every card and plate is moved by the content's offset (changePosition).
+  bool offset = true;
+};
+
+struct Row {
+  std::vector<std::shared_ptr<engine::DisplayObject>> cards;  // card 1 first
+  std::vector<std::shared_ptr<engine::Picture>> plates;       // plate i under card i; empty without plates
+};
+
+// Puts card i at (xs[i], cardY), scaled, over its plate, into group: plate 1, card 1, plate 2, card 2...
+Row lay(engine::Group& group, std::vector<std::shared_ptr<engine::DisplayObject>> cards,
+        const std::vector<double>& xs, const Layout& layout);
+
+}  // namespace answerRow

@@ -1,0 +1,56 @@
+#include "class/lesson/tap_each.hpp"
+
+void TapEach::add(const std::shared_ptr<engine::DisplayObject>& object) {
+  const size_t i = objects_.size();
+  objects_.push_back(object);
+  spent_.push_back(false);
+  onTap(object, [this, i] { tapped(i); }, [this, i] { return !spent_[i]; });
+}
+
+std::optional<size_t> TapEach::next() const {
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (!spent_[i]) return i;
+  return std::nullopt;
+}
+
+void TapEach::tapped(size_t i) {
+  spent_[i] = true;
+  acknowledge(objects_[i], {.click = options_.click, .burstGroup = options_.burstGroup,
+                            .burstDelay = options_.burstDelay});
+  if (options_.step) options_.step(i, Solver::child, [this, i](bool done) { finish(i, Solver::child, done); });
+}
+
+void TapEach::finish(size_t i, Solver who, bool done) {
+  if (options_.burstGroup) stopBurst();
+  if (!done) {
+    spent_[i] = false;
+    if (who == Solver::child) reopen();
+    else if (options_.pace == Pace::chained) demoFrom(i + 1);
+    return;
+  }
+  ++done_;
+  if (done_ == objects_.size()) {
+    if (finished_) return;
+    finished_ = true;
+    if (who == Solver::child && row().lowerLockAfterSolve) unlockTouch();
+    if (options_.finale) options_.finale(who);
+    else solve(who);
+    return;
+  }
+  if (who == Solver::child) reopen();
+  else if (options_.pace == Pace::chained) demoFrom(i + 1);
+}
+
+void TapEach::demonstrate() { demoFrom(0); }
+
+void TapEach::demoFrom(size_t from) {
+  size_t j = from;
+  while (j < objects_.size() && spent_[j]) ++j;
+  if (j >= objects_.size()) return;
+  spent_[j] = true;
+  if (options_.demoClick) click();
+  if (options_.burstGroup) burst(objects_[j], options_.burstGroup, options_.demoBurstDelay);
+  const double length =
+      options_.step ? options_.step(j, Solver::demo, [this, j](bool done) { finish(j, Solver::demo, done); }) : 0;
+  if (options_.pace == Pace::timed) later(length + options_.timedGap, [this, j] { demoFrom(j + 1); });
+}

@@ -1,0 +1,67 @@
+// Tap each object once; the demonstration finishes the rest. Every object takes one step: a tap spends its
+// flag, raises the lock, clicks and starts the hearts, then the lesson's own step runs and reports at its end
+// whether the object is done (a refused one gets its flag back). Each done object is counted; the lesson
+// opens again after each, and after the last the lesson's finale runs (the praise and the solve unless the
+// lesson gives another).
+//
+// The demonstration walks the objects in the order they were added, skips those done, and steps the rest
+// without the click (unless the lesson plays it), with hearts every 200 ms: chained, each step starting when
+// the one before has ended, or timed, each starting a fixed gap after the length of the one before (at once
+// when that object was already done).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "class/lesson/lesson_helper.hpp"
+
+class TapEach : public LessonHelper {
+ public:
+  // Ends a step: true when the object is done, false when it was refused and may be tapped again.
+  using Done = std::function<void(bool done)>;
+  // The lesson's step for object i: starts it and returns its length in ms (read by a timed demonstration);
+  // calls done when it has ended.
+  using Step = std::function<double(size_t i, Solver who, Done done)>;
+
+  enum class Pace { chained, timed };
+  struct Options {
+    std::shared_ptr<engine::Group> burstGroup;  // where the hearts fly; none: no hearts
+    double burstDelay = 500;                    // ms between the child's bursts
+    bool click = true;                          // the child's tap clicks
+    bool demoClick = false;                     // the demonstration clicks too
+    double demoBurstDelay = 0;                  // 0: every 200 ms
+    Pace pace = Pace::chained;
+    double timedGap = 500;  // timed: ms from the end of a step's length to the next step
+    Step step;
+    // After the last object: solve(who) when none is given.
+    std::function<void(Solver who)> finale;
+  };
+
+  using LessonHelper::LessonHelper;
+
+  void setOptions(Options options) { options_ = std::move(options); }
+  // Adds an object: a tap on it, while its flag is unspent, takes its step.
+  void add(const std::shared_ptr<engine::DisplayObject>& object);
+  // The idle demonstration: the objects not done, in the order they were added.
+  void demonstrate();
+
+  // The first object not yet done (nor under way), in the order added.
+  std::optional<size_t> next() const;
+  size_t doneCount() const { return done_; }
+  size_t size() const { return objects_.size(); }
+  bool spent(size_t i) const { return spent_[i]; }
+  const std::shared_ptr<engine::DisplayObject>& object(size_t i) const { return objects_[i]; }
+
+ private:
+  void tapped(size_t i);
+  void finish(size_t i, Solver who, bool done);
+  void demoFrom(size_t i);
+
+  Options options_;
+  std::vector<std::shared_ptr<engine::DisplayObject>> objects_;
+  std::vector<bool> spent_;
+  size_t done_ = 0;
+  bool finished_ = false;
+};
