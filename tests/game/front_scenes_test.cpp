@@ -271,3 +271,60 @@ TEST_F(NameEntry, BackAndOkWithNoLettersDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plays the oracle's moves in whatever lesson is on screen until it celebrates.
+bool solveCurrentLesson(LessonTest& t, engine::Runtime& rt) {
+  for (int step = 0; step < 60; ++step) {
+    double end = rt.now() + 60000;
+    LessonFrame* l = nullptr;
+    while (rt.now() < end) {
+      l = dynamic_cast<LessonFrame*>(engine::scenes().currentScene());
+      if (l && (l->phase() == LessonPhase::open || l->phase() == LessonPhase::celebrating)) break;
+      rt.runFrame();
+    }
+    if (!l) return false;
+    if (l->phase() == LessonPhase::celebrating) return true;
+    if (l->phase() != LessonPhase::open) return false;
+    auto m = l->nextMove();
+    if (!m) return false;
+    if (m->path.empty()) tapObject(*m->object);
+    else drag(m->path);
+    rt.runFrame();
+  }
+  (void)t;
+  return false;
+}
+
+class MainRoad : public Front {};
+
+TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARestart) {
+  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
+  INIT.numberPlayedScene = 0;
+  auto first = INIT.dataMap->getData();
+  engine::scenes().gotoScene(first.scene);
+  for (int solved = 1; solved <= 10; ++solved) {
+    std::string scene = engine::scenes().currentSceneName();
+    ASSERT_TRUE(solveCurrentLesson(*this, *rt)) << "lesson " << solved << " (" << scene << ") was not solved";
+    ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 30000));
+    if (solved < 10) {
+      EXPECT_EQ(INIT.numberPlayedScene, solved);
+    }
+  }
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.achivement");
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+  auto* r = reward();
+  int won = r->wonItem();
+  rt->advance(2000);
+  tapObject(r->giftBox);
+  rt->advance(2100);
+  EXPECT_EQ((*readDocument("data.txt"))["achivement"]["achi" + std::to_string(won)].get<int>(), 1);
+  // The walk goes on to the next lesson.
+  ASSERT_TRUE(advanceUntil([&] { return lesson() != nullptr; }, 15000));
+  TearDown();
+  SetUp();
+  EXPECT_EQ(classFunction::achivementCount(INIT.localData, won), 1);
+}
+
+}  // namespace
