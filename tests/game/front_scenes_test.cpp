@@ -328,3 +328,36 @@ TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARest
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Front, TheAchievementsButtonDuringTheFadeIntoTheFirstLessonIsRefused) {
+  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
+  openTitle();
+  auto* t = title();
+  auto achievements = t->btAchivement;
+  tapObject(t->btPlay);
+  // The walk-in ends after 4000 ms; the fade into the lesson takes 200.
+  ASSERT_TRUE(advanceUntil([] { return engine::scenes().changing(); }, 6000));
+  tapObject(achievements);
+  rt->advance(1500);
+  EXPECT_TRUE(lesson());
+  for (const auto& e : engine::scenes().log()) EXPECT_NE(e.name, "scene.achivement");
+}
+
+TEST_F(Front, TheRewardShelfEnteredAgainBeforeItsRemovalIsBuiltAfreshAndStays) {
+  openTitle();
+  tapObject(title()->btAchivement);
+  rt->advance(600);
+  ASSERT_TRUE(reward());
+  tapObject(reward()->btHome);
+  rt->advance(520);  // the title is on screen; the shelf's removal is still pending
+  ASSERT_TRUE(title());
+  tapObject(title()->btAchivement);
+  rt->advance(2000);
+  ASSERT_TRUE(reward());
+  EXPECT_FALSE(reward()->view->removed());
+  EXPECT_TRUE(reward()->btHome);
+}
+
+}  // namespace
