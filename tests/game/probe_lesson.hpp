@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "class/classFunction/sound.hpp"
 #include "class/lesson/counting_run.hpp"
 #include "class/lesson/flight.hpp"
 #include "class/lesson/say_locked.hpp"
@@ -87,11 +86,6 @@ class ProbeTest : public LessonTest {
     for (const auto& e : lessonLog())
       if (e.event == event && e.t >= t) return e.t;
     return -1;
-  }
-  // The length of a generated clip, as the game reads it.
-  double clipLength(const std::string& key) {
-    auto s = classFunction::cachedSound(INIT.audio, key + INIT.fileNameAudio);
-    return static_cast<double>(audio().duration(s));
   }
 
   LessonRow row_;

@@ -1,5 +1,6 @@
 #include "tests/support/lesson_fixture.hpp"
 
+#include "class/classFunction/sound.hpp"
 #include "class/init.hpp"
 #include "engine/files.hpp"
 #include "engine/headless/driver.hpp"
@@ -71,4 +72,9 @@ void LessonTest::play(const Move& m) {
     return;
   }
   engine::headless::drag(m.path);
+}
+
+double LessonTest::clipLength(const std::string& key) {
+  auto s = classFunction::cachedSound(INIT.audio, key + INIT.fileNameAudio);
+  return static_cast<double>(engine::audio().duration(s));
 }

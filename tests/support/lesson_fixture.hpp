@@ -30,4 +30,6 @@ class LessonTest : public GameTest {
   void tapObject(const std::shared_ptr<engine::DisplayObject>& o);
   // Plays a move of the lesson's oracle: a tap, or a drag along its path.
   void play(const Move& m);
+  // The length in ms of a clip of the generated tree ("numbers/3"), as the game reads it.
+  double clipLength(const std::string& key);
 };
