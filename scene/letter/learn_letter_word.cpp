@@ -34,6 +34,7 @@ void LearnLetterWord::build() {
   letterPicture->setPosition(kLetterX, kLetterY);
   onTap(letterPicture, [this] {
     acknowledge(letterPicture, {.burstGroup = content});
+    stopIdle();
     teach(Solver::child, kLetterEndChild);
   }, [this] { return isClick; });
 

@@ -3,7 +3,6 @@
 #include "scene/number/learn_card_number_name.hpp"
 
 #include "engine/random.hpp"
-#include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow LearnCardNumberNameRow{.scene = "scene.number.learn_card_number_name",
                                        .guard = Guard::busyFlag,
@@ -16,14 +15,12 @@ constexpr double kNumeralX = 400, kNumeralY = 150, kNumeralScale = 0.6;
 constexpr double kCardY = 350, kCardScale = 0.4, kCardStep = 135;
 // Each half of a card's turn.
 constexpr double kTurnHalf = 500;
-// The numeral's slide from beyond the left edge.
-constexpr double kSlideIn = 1000;
 // From the number's start to the praise: the clip, then this.
 constexpr double kAfterNumber = 500;
 
 }  // namespace
 
-LearnCardNumberName::LearnCardNumberName() : LessonFrame(LearnCardNumberNameRow) {}
+LearnCardNumberName::LearnCardNumberName() : CardLesson(LearnCardNumberNameRow) {}
 
 double LearnCardNumberName::cardX(size_t m, size_t i) {
   return kNumeralX - double(m - 1) * kCardStep / 2 + double(i) * kCardStep;
@@ -33,12 +30,10 @@ void LearnCardNumberName::build() {
   number = int(engine::random(0, 10));
   numberCharacter = kNames[size_t(number)];
 
-  numeral = engine::newImage(content.get(), "images/number/" + std::to_string(number) + ".png");
-  numeral->name = "numeral";
-  numeral->setPosition(kNumeralX, kNumeralY);
-  numeral->setScale(kNumeralScale);
-  auto notBusy = [this] { return !busy(); };
-  onTap(numeral, [this] { tapped(numeral); }, notBusy);
+  picture = engine::newImage(content.get(), "images/number/" + std::to_string(number) + ".png");
+  picture->name = "numeral";
+  picture->setPosition(kNumeralX, kNumeralY);
+  picture->setScale(kNumeralScale);
 
   design = int(engine::random(1, 5));
   const size_t m = numberCharacter.size();
@@ -48,46 +43,21 @@ void LearnCardNumberName::build() {
     content->add(card);
     card->setPosition(cardX(m, i), kCardY);
     card->setScale(kCardScale);
-    std::weak_ptr<engine::DisplayObject> weak = card;
-    onTap(card, [this, weak] { if (auto c = weak.lock()) tapped(c); }, notBusy);
     cards.push_back(card);
   }
+  tapToStart();
 
   question.text = "Tap the cards to learn the number name.";
   question.file = "voice_learn_card_number_name";
 }
 
-void LearnCardNumberName::entrance(engine::ScenePhase phase) {
-  if (phase != engine::ScenePhase::will) return;
-  keep(plimbTransition::showLine(numeral, {.time = kSlideIn, .type = "fromLeft",
-                                           .transition = engine::Ease::outBounce}),
-       "show1");
-}
-
-void LearnCardNumberName::tapped(const std::shared_ptr<engine::DisplayObject>& o) {
-  acknowledge(o, {.burstGroup = content});
-  sayAndTurn(Solver::child);
-}
-
-void LearnCardNumberName::demonstrate() {
-  // The demonstration plays the click too, with the burst on the numeral.
-  click();
-  burst(numeral, content);
-  sayAndTurn(Solver::demo);
-}
-
-void LearnCardNumberName::sayAndTurn(Solver who) {
+void LearnCardNumberName::run(Solver who) {
   const double t = say("numbers", std::to_string(number));
   for (const auto& card : cards) card->action();
   later(kAfterNumber + t, [this, who] {
     stopBurst();
     solve(who);
   });
-}
-
-std::optional<Move> LearnCardNumberName::nextMove() const {
-  if (busy()) return std::nullopt;
-  return Move{numeral, {}};
 }
 
 std::unique_ptr<LessonFrame> makeLearnCardNumberName() { return std::make_unique<LearnCardNumberName>(); }

@@ -6,13 +6,10 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "class/lesson/lesson_frame.hpp"
-#include "class/lesson/letter_card.hpp"
-#include "engine/picture.hpp"
+#include "class/lesson/card_lesson.hpp"
 
-class LearnCardNumberName final : public LessonFrame {
+class LearnCardNumberName final : public CardLesson {
  public:
   // The English names of 0 to 10; one card per letter.
   static constexpr std::array<std::string_view, 11> kNames{"zero", "one", "two",   "three", "four", "five",
@@ -22,23 +19,14 @@ class LearnCardNumberName final : public LessonFrame {
 
   LearnCardNumberName();
 
-  int number = 0;             // n, 0 to 10
+  int number = 0;                    // n, 0 to 10; the numeral is `picture`
   std::string_view numberCharacter;  // its name
-  int design = 1;             // the card design of every card, 1 to 5
-  std::shared_ptr<engine::Picture> numeral;
-  std::vector<std::shared_ptr<lessonKit::LetterCard>> cards;
-
-  std::optional<Move> nextMove() const override;
+  int design = 1;                    // the card design of every card, 1 to 5
 
  protected:
   void build() override;
-  void entrance(engine::ScenePhase phase) override;
-  void demonstrate() override;
-
- private:
-  void tapped(const std::shared_ptr<engine::DisplayObject>& o);
   // Says the number, turns every card and praises 500 ms after the number's clip.
-  void sayAndTurn(Solver who);
+  void run(Solver who) override;
 };
 
 extern const LessonRow LearnCardNumberNameRow;

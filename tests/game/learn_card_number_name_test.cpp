@@ -39,7 +39,7 @@ TEST_F(CardNumberName, EachNumberGetsOneFaceDownCardPerLetterOfItsNameInOneDesig
     auto* l = openWith(seed);
     ASSERT_NE(l, nullptr);
     seen.insert(l->number);
-    EXPECT_EQ(l->numeral->path(), "images/number/" + std::to_string(l->number) + ".png");
+    EXPECT_EQ(l->picture->path(), "images/number/" + std::to_string(l->number) + ".png");
     const std::string_view name = LearnCardNumberName::kNames[size_t(l->number)];
     ASSERT_EQ(l->cards.size(), name.size()) << l->number;
     for (size_t i = 0; i < name.size(); ++i) {
@@ -68,10 +68,10 @@ TEST_F(CardNumberName, TheNumeralSlidesInFromTheLeftAsTheLessonShows) {
   auto* l = openWith(3);
   ASSERT_NE(l, nullptr);
   const double start = rt->now();
-  EXPECT_LT(l->numeral->x + l->numeral->width() * l->numeral->xScale / 2, 1);
+  EXPECT_LT(l->picture->x + l->picture->width() * l->picture->xScale / 2, 1);
   rt->advanceTo(start + 1000 + 17);
-  EXPECT_DOUBLE_EQ(l->numeral->x, 400);
-  EXPECT_DOUBLE_EQ(l->numeral->y, 150);
+  EXPECT_DOUBLE_EQ(l->picture->x, 400);
+  EXPECT_DOUBLE_EQ(l->picture->y, 150);
 }
 
 TEST_F(CardNumberName, ATapOnTheLastCardSaysTheNumberTurnsEveryCardAndPraisesAfterTheVoice) {
@@ -122,13 +122,13 @@ TEST_F(CardNumberName, ATouchEndingOffTheCardOrASecondTapDoesNothing) {
   EXPECT_TRUE(lessonEvents("click").empty());
   EXPECT_FALSE(card->turned());
 
-  tapObject(l->numeral);
+  tapObject(l->picture);
   EXPECT_EQ(lessonEvents("click").size(), 1u);
   // Further taps, on cards or the numeral, find the lesson busy.
   rt->advance(300);
   INIT.lockScene->visible = false;  // even with the lock out of the way
   tapObject(l->cards.back());
-  tapObject(l->numeral);
+  tapObject(l->picture);
   INIT.lockScene->visible = true;
   EXPECT_EQ(lessonEvents("click").size(), 1u);
   EXPECT_EQ(lessonEvents("burst").size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(CardNumberName, TheDemonstrationClicksTurnsTheCardsFromTheNumeralAndCount
   EXPECT_EQ(lessonEvents("click").size(), 1u);
   auto burst = hearts(*l->content);
   ASSERT_EQ(burst.size(), 5u);
-  for (const auto& h : burst) EXPECT_TRUE(l->numeral->screenBounds().contains(h->screenBounds().centre()));
+  for (const auto& h : burst) EXPECT_TRUE(l->picture->screenBounds().contains(h->screenBounds().centre()));
   EXPECT_FALSE(INIT.layerAutoRun->armed());
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   for (const auto& card : l->cards) EXPECT_TRUE(card->turned());
@@ -157,7 +157,7 @@ TEST_F(CardNumberName, WithoutTheNumbersVoiceThePraiseComes500MsAfterTheTap) {
   auto* l = openWith(11);
   untilOpen();
   const double tapped = rt->now();
-  tapObject(l->numeral);
+  tapObject(l->picture);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
   EXPECT_NEAR(lessonEvents("praise")[0].t, tapped + 500, 0.5);
   rt->advance(1100);
@@ -168,7 +168,7 @@ TEST_F(CardNumberName, Screenshot) {
   auto* l = openWith(4);
   untilOpen();
   shoot("learn_card_number_name_before");
-  tapObject(l->numeral);
+  tapObject(l->picture);
   rt->advance(1100);
   shoot("learn_card_number_name_turned");
   for (const auto& card : l->cards) EXPECT_TRUE(card->image->effectivelyVisible());

@@ -18,10 +18,6 @@ const std::string kScene = "scene.letter.learn_letter_word";
 class LetterWordLesson : public SingleLessonTest {
  protected:
   LearnLetterWord* openWith(uint32_t seed) { return openSeeded<LearnLetterWord>(kScene, seed); }
-  // Every letter clip lasts ms.
-  void letterClips(double ms) {
-    for (char l : letterKit::allLetters) setSoundLength(std::string("letters/") + l, ms);
-  }
 };
 
 }  // namespace
@@ -137,9 +133,8 @@ TEST_F(LetterWordLesson, TheDemonstrationEndsTheLetterAtX220WithoutAClickAndLeav
 
 TEST_F(LetterWordLesson, WithoutVoicesTheLetterMovesIn500MsAndThePraiseFollowsTheWordAtOnce) {
   letterClips(0);
+  wordClips(0);
   setSoundLength("learns/is_for", 0);
-  for (const auto& cate : dataImage::getCategory())
-    for (const auto& n : *dataImage::nameList(cate)) setSoundLength(cate + "/" + n, 0);
   auto* l = openWith(10);
   untilOpen();
   const double tapped = rt->now();

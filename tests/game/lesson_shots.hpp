@@ -11,6 +11,7 @@
 #include "engine/headless/driver.hpp"
 #include "engine/picture.hpp"
 #include "engine/resources.hpp"
+#include "source/dataImage.hpp"
 #include "engine/render/renderer.hpp"
 #include "tests/support/lesson_fixture.hpp"
 
@@ -35,6 +36,32 @@ class SingleLessonTest : public LessonTest {
     rt->random().reseed(seed);
     open(scene);
     return dynamic_cast<L*>(lesson());
+  }
+  // The first seed from 1 whose lesson L passes pred (a failure when none of the first `tries` does).
+  template <class L, class Pred>
+  uint32_t seedWhere(const std::string& scene, Pred pred, uint32_t tries = 600) {
+    for (uint32_t seed = 1; seed <= tries; ++seed) {
+      L* l = openSeeded<L>(scene, seed);
+      const bool ok = l && pred(*l);
+      leaveLesson();
+      if (ok) return seed;
+    }
+    ADD_FAILURE() << "no seed gives such a lesson";
+    return 1;
+  }
+  // Every letter clip lasts ms.
+  void letterClips(double ms) {
+    for (char l = 'a'; l <= 'z'; ++l) setSoundLength(std::string("letters/") + l, ms);
+  }
+  // Every item's name clip lasts ms.
+  void wordClips(double ms) {
+    for (const auto& cate : dataImage::getCategory())
+      for (const auto& n : *dataImage::nameList(cate)) setSoundLength(cate + "/" + n, ms);
+  }
+  // Every letter clip lasts letter ms and every item's name word ms.
+  void clips(double letter, double word) {
+    letterClips(letter);
+    wordClips(word);
   }
   // Leaves the current lesson for a scene that is no lesson, and lets the lesson be removed.
   void leaveLesson() {
