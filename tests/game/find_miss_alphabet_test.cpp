@@ -18,10 +18,10 @@ const std::string kScene = "scene.letter.find_miss_alphabet";
 class MissAlphabet : public SingleLessonTest {
  protected:
   FindMissAlphabet* openWith(uint32_t seed) { return openSeeded<FindMissAlphabet>(kScene, seed); }
-  // A seed whose faint letter passes the test.
+  // The lesson opened with a faint letter that passes the test.
   template <class Pred>
-  uint32_t seedFor(Pred pred) {
-    return seedWhere<FindMissAlphabet>(kScene,
+  FindMissAlphabet* openWithFaint(Pred pred) {
+    return openWhere<FindMissAlphabet>(kScene,
                                        [&](const FindMissAlphabet& l) { return pred(l.letters[l.faint].letter); });
   }
   // Taps answer a and, while it rests where it landed, gives its centre on screen and the gap's. A wrong
@@ -150,8 +150,8 @@ TEST_F(MissAlphabet, TheRightAnswerFillsTheGapFadesTheAnswersAndIsPraisedASecond
 }
 
 TEST_F(MissAlphabet, AFaintTailedLetterIsLowerAndTheRightAnswerLandsOnItsLoweredCentre) {
-  const uint32_t seed = seedFor([](char c) { return std::string_view("jpqyg").find(c) != std::string_view::npos; });
-  auto* l = openWith(seed);
+  auto* l = openWithFaint([](char c) { return std::string_view("jpqyg").find(c) != std::string_view::npos; });
+  ASSERT_NE(l, nullptr);
   const char c = l->letters[l->faint].letter;
   ASSERT_NE(std::string_view("jpqyg").find(c), std::string_view::npos) << c;
   untilOpen();

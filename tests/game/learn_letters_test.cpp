@@ -19,8 +19,8 @@ const std::string kScene = "scene.letter.learn_letters";
 class LettersLesson : public SingleLessonTest {
  protected:
   LearnLetters* openWith(uint32_t seed) { return openSeeded<LearnLetters>(kScene, seed); }
-  uint32_t seedStarting(int s) {
-    return seedWhere<LearnLetters>(kScene, [s](const LearnLetters& l) { return l.start == s; });
+  LearnLetters* openStarting(int s) {
+    return openWhere<LearnLetters>(kScene, [s](const LearnLetters& l) { return l.start == s; });
   }
 };
 
@@ -67,8 +67,8 @@ TEST_F(LettersLesson, TheLettersStandOnTheUpperLevelAndTheirItemsHiddenBelowThem
 
 TEST_F(LettersLesson, XYZHasOnlyTheYItemAndIsCountedWhenTheLastLetterTappedHasNone) {
   clips(400, 600);
-  const uint32_t seed = seedStarting(24);
-  auto* l = openWith(seed);
+  auto* l = openStarting(24);
+  ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->start, 24);
   EXPECT_FALSE(l->letters[0].item);
   EXPECT_TRUE(l->letters[1].item);

@@ -19,8 +19,8 @@ class SpellWordLesson : public SingleLessonTest {
  protected:
   LearnSpellWord* openWith(uint32_t seed) { return openSeeded<LearnSpellWord>(kScene, seed); }
   template <class Pred>
-  uint32_t seedFor(Pred pred) {
-    return seedWhere<LearnSpellWord>(kScene, [&](const LearnSpellWord& l) { return pred(l.item.name); });
+  LearnSpellWord* openWithWord(Pred pred) {
+    return openWhere<LearnSpellWord>(kScene, [&](const LearnSpellWord& l) { return pred(l.item.name); });
   }
   static bool hasDoubledLetter(const std::string& w) {
     return std::set<char>(w.begin(), w.end()).size() < w.size();
@@ -72,8 +72,8 @@ TEST_F(SpellWordLesson, EachLetterOfTheItemsNameGetsACardInOneDesign) {
 
 TEST_F(SpellWordLesson, ATapOnACardTurnsTheRowSpellsEveryLetterAndSaysTheWord) {
   clips(300, 700);
-  const uint32_t seed = seedFor(hasDoubledLetter);
-  auto* l = openWith(seed);
+  auto* l = openWithWord(hasDoubledLetter);
+  ASSERT_NE(l, nullptr);
   untilOpen();
   const std::string word = l->item.name;
   ASSERT_TRUE(hasDoubledLetter(word)) << word;
@@ -172,8 +172,8 @@ TEST_F(SpellWordLesson, MissingClipsShortenTheSpellingToItsFixedPauses) {
 }
 
 TEST_F(SpellWordLesson, Screenshot) {
-  const uint32_t seed = seedFor([](const std::string& w) { return w.size() >= 9; });
-  auto* l = openWith(seed);
+  auto* l = openWithWord([](const std::string& w) { return w.size() >= 9; });
+  ASSERT_NE(l, nullptr);
   untilOpen();
   shoot("learn_spell_word_before");
   tapObject(l->cards.front());

@@ -37,17 +37,17 @@ class SingleLessonTest : public LessonTest {
     open(scene);
     return dynamic_cast<L*>(lesson());
   }
-  // The first seed from 1 whose lesson L passes pred (a failure when none of the first `tries` does).
+  // Opens the lesson with seeds 1, 2... until one passes pred, and leaves that one open; a failure and
+  // nullptr when none of the first `tries` does.
   template <class L, class Pred>
-  uint32_t seedWhere(const std::string& scene, Pred pred, uint32_t tries = 600) {
+  L* openWhere(const std::string& scene, Pred pred, uint32_t tries = 600) {
     for (uint32_t seed = 1; seed <= tries; ++seed) {
       L* l = openSeeded<L>(scene, seed);
-      const bool ok = l && pred(*l);
+      if (l && pred(*l)) return l;
       leaveLesson();
-      if (ok) return seed;
     }
     ADD_FAILURE() << "no seed gives such a lesson";
-    return 1;
+    return nullptr;
   }
   // Every letter clip lasts ms.
   void letterClips(double ms) {
