@@ -8,6 +8,7 @@
 #include "class/classFunction/sound.hpp"
 #include "class/classGotoScene.hpp"
 #include "class/init.hpp"
+#include "class/lesson/drag_gate.hpp"
 #include "class/lesson/lesson_log.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
@@ -340,6 +341,17 @@ void LessonFrame::reopen() {
   }
   setPhase(LessonPhase::open);
   unlockTouch();
+}
+
+// ------------------------------------------------------------------ drags
+
+DragGate& LessonFrame::drags() {
+  if (!drags_) drags_ = std::make_shared<DragGate>(*this);
+  return *drags_;
+}
+
+void LessonFrame::cancelHeld() {
+  if (drags_) drags_->cancelHeld();
 }
 
 // ------------------------------------------------------------------ the idle demonstration

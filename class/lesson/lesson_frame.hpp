@@ -29,6 +29,7 @@
 namespace classEffect {
 class Emitter;
 }
+class DragGate;
 
 // One move of the child, as the test oracle gives it: a tap on an object, or a drag along a path.
 struct Move {
@@ -67,6 +68,12 @@ class LessonFrame : public StreetScene {
   std::shared_ptr<classQuestion::QuestionBar> bar;
   std::shared_ptr<classEffect::Emitter> emitter;
 
+  // ---- aiming, for lessons and the helpers: the design point (x, y) of the corrected content on the stage,
+  // a stage point in a group's units (through its real transform), and an object's centre on the stage.
+  engine::Point screenPoint(engine::Point design) const;
+  static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint);
+  static engine::Point screenCentre(const engine::DisplayObject& o);
+
  protected:
   // ---- hooks
   // Builds the lesson into `content` (design coordinates, 800 x 480) and side groups; sets `question`.
@@ -83,9 +90,9 @@ class LessonFrame : public StreetScene {
   virtual void demonstrate() = 0;
   // Removes the lesson's own kit objects and lists; the frame removes its groups afterwards.
   virtual void teardown() {}
-  // A held drag cut short by the demonstration: put the object back (the drag gate overrides nothing here;
-  // lessons with drags reset their object).
-  virtual void cancelHeld() {}
+  // A held drag cut short by the demonstration: the drag gate's held object glides back to where it was
+  // touched; a lesson with drags of its own puts its object back.
+  virtual void cancelHeld();
 
   // The question of the bar; build() fills it (the font size comes from the row).
   classQuestion::QuestionOptions question;
@@ -119,6 +126,10 @@ class LessonFrame : public StreetScene {
   // hidden; `allowed` is the lesson's own guard (tested at the touch-down and at the release).
   void onTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<void()> act,
              std::function<bool()> allowed = {});
+
+  // ---- the drag gate (class/lesson/drag_gate.hpp): objects the child drags onto a target or taps; made at
+  // first use, one per lesson.
+  DragGate& drags();
 
   // ---- the acknowledgement of an acting tap: the lock, the busy flag, the click, the burst
   struct Ack {
@@ -159,17 +170,18 @@ class LessonFrame : public StreetScene {
   // Stops the idle timer before the solve (a lesson whose right answer is followed by a long celebration).
   void stopIdle();
 
-  // The design point (x, y) of the corrected content on the stage, and a stage point in a group's units.
-  engine::Point screenPoint(engine::Point design) const;
-  static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint);
-  static engine::Point screenCentre(const engine::DisplayObject& o);
-
   const std::string& sceneName() const { return sceneName_; }
 
   // The shared lesson helpers act through the calls above.
   friend class LessonHelper;
 
  private:
+  // The shared lesson helpers of class/lesson/ drive the frame's steps.
+  friend class DragGate;
+  friend class FindEvery;
+  friend class HopComfort;
+  friend class ShowLarge;
+
   void onIdle();
   void startDemonstration();
   void entranceStep();
@@ -182,4 +194,5 @@ class LessonFrame : public StreetScene {
   bool left_ = false;
   bool demoDeferred_ = false;
   std::vector<std::shared_ptr<engine::Group>> sideGroups_;
+  std::shared_ptr<DragGate> drags_;
 };

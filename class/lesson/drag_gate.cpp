@@ -1,0 +1,139 @@
+#include "class/lesson/drag_gate.hpp"
+
+#include <cmath>
+
+#include "class/lesson/lesson_frame.hpp"
+#include "engine/runtime.hpp"
+
+namespace {
+
+// A demonstration that cuts a drag short sends the object back in this time.
+constexpr double kHomeAfterCancel = 500;
+
+// The stage scale of a group along its own x and y axes.
+engine::Point stageScale(const engine::DisplayObject& g) {
+  engine::Affine m = g.stageTransform();
+  return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+}
+
+// Moves o to the top of group, keeping its place and size on screen.
+void toFrontOf(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& group) {
+  engine::Group* from = o.parent();
+  if (!from || !group || from == group.get()) {
+    o.toFront();
+    return;
+  }
+  engine::Point at = group->toLocal(from->toStage({o.x, o.y}));
+  engine::Point s0 = stageScale(*from), s1 = stageScale(*group);
+  double xScale = s1.x != 0 ? o.xScale * s0.x / s1.x : o.xScale;
+  double yScale = s1.y != 0 ? o.yScale * s0.y / s1.y : o.yScale;
+  group->add(o.shared_from_this());
+  o.setPosition(at.x, at.y);
+  o.setScale(xScale, yScale);
+}
+
+}  // namespace
+
+void DragGate::add(const std::shared_ptr<engine::DisplayObject>& o, DragRules rules) {
+  entries_[o->serial()] = Entry{o, std::move(rules), std::nullopt};
+  std::weak_ptr<engine::DisplayObject> weak = o;
+  o->setTouchListener([this, weak](const engine::TouchEvent& e) {
+    auto self = weak.lock();
+    if (self) touched(self, e);
+    return true;
+  });
+}
+
+void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const engine::TouchEvent& e) {
+  auto it = entries_.find(self->serial());
+  if (it == entries_.end()) return;
+  Entry& entry = it->second;
+  bool mine = held_ && held_->serial == self->serial() && held_->touch == e.id;
+  switch (e.phase) {
+    case engine::Phase::began:
+      began(self, entry, e);
+      return;
+    case engine::Phase::moved: {
+      if (!mine || !self->parent()) return;
+      engine::Point to = self->parent()->toLocal({e.x + held_->offset.x, e.y + held_->offset.y});
+      self->setPosition(to.x, to.y);
+      return;
+    }
+    case engine::Phase::cancelled:
+      if (!mine) return;
+      held_.reset();
+      frame_.stopBurst();
+      if (frame_.phase_ == LessonPhase::holding) frame_.reopen();
+      return;
+    case engine::Phase::ended: {
+      if (!mine) return;
+      engine::Point down = held_->down;
+      held_.reset();
+      frame_.stopBurst();
+      if (frame_.phase_ != LessonPhase::holding) return;
+      frame_.busy_ = true;
+      frame_.setPhase(LessonPhase::busy);
+      double r = entry.rules.radius;
+      if (std::abs(e.x - down.x) <= r && std::abs(e.y - down.y) <= r) {
+        if (entry.rules.onTap) entry.rules.onTap();
+      } else if (entry.rules.onDrop) {
+        entry.rules.onDrop(self->screenBounds().centre());
+      }
+      return;
+    }
+  }
+}
+
+void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e) {
+  if (held_ || frame_.phase_ != LessonPhase::open || frame_.locked()) return;
+  if (entry.rules.allowed && !entry.rules.allowed()) return;
+  frame_.lockTouch();
+  frame_.setPhase(LessonPhase::holding);
+  engine::runtime().takeFocus(self, e.id);
+  std::shared_ptr<engine::Group> front = entry.rules.front;
+  if (!front && self->parent()) front = std::static_pointer_cast<engine::Group>(self->parent()->shared_from_this());
+  if (entry.rules.click) frame_.click();
+  if (entry.rules.onDown) entry.rules.onDown();
+  if (entry.rules.burstGroup) frame_.burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
+  toFrontOf(*self, front);
+  entry.home = Home{self->x, self->y, self->xScale, self->yScale};
+  engine::Point at = self->parent() ? self->parent()->toStage({self->x, self->y}) : engine::Point{self->x, self->y};
+  held_ = Held{self->serial(), e.id, {e.x, e.y}, {at.x - e.x, at.y - e.y}};
+}
+
+std::optional<DragGate::Home> DragGate::home(const engine::DisplayObject& o) const {
+  auto it = entries_.find(o.serial());
+  if (it == entries_.end()) return std::nullopt;
+  return it->second.home;
+}
+
+void DragGate::sendHome(const std::shared_ptr<engine::DisplayObject>& o, double ms, std::function<void()> done) {
+  auto h = home(*o);
+  if (!h) {
+    if (done) frame_.later(0, std::move(done));
+    return;
+  }
+  frame_.move(o, {.x = h->x, .y = h->y, .xScale = h->xScale, .yScale = h->yScale},
+              {.time = ms, .onComplete = std::move(done)});
+}
+
+void DragGate::refuse(const std::shared_ptr<engine::DisplayObject>& o) {
+  double d = frame_.comfort();
+  sendHome(o, d, [this] { frame_.reopen(); });
+}
+
+void DragGate::cancelHeld() {
+  if (!held_) return;
+  Held h = *held_;
+  held_.reset();
+  frame_.stopBurst();
+  engine::runtime().dropTouch(h.touch);
+  auto it = entries_.find(h.serial);
+  if (it == entries_.end()) return;
+  if (auto o = it->second.object.lock()) sendHome(o, kHomeAfterCancel);
+}
+
+bool DragGate::over(engine::Point p, const engine::DisplayObject& target, double margin) {
+  engine::Bounds b = target.screenBounds();
+  return p.x >= b.xMin - margin && p.x <= b.xMax + margin && p.y >= b.yMin - margin && p.y <= b.yMax + margin;
+}
