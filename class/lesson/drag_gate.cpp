@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "class/lesson/lesson_frame.hpp"
 #include "engine/runtime.hpp"
 
 namespace {
@@ -62,17 +61,17 @@ void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const
     case engine::Phase::cancelled:
       if (!mine) return;
       held_.reset();
-      frame_.stopBurst();
-      if (frame_.phase_ == LessonPhase::holding) frame_.reopen();
+      stopBurst();
+      if (phase() == LessonPhase::holding) reopen();
       return;
     case engine::Phase::ended: {
       if (!mine) return;
       engine::Point down = held_->down;
       held_.reset();
-      frame_.stopBurst();
-      if (frame_.phase_ != LessonPhase::holding) return;
-      frame_.busy_ = true;
-      frame_.setPhase(LessonPhase::busy);
+      stopBurst();
+      if (phase() != LessonPhase::holding) return;
+      setBusy(true);
+      setPhase(LessonPhase::busy);
       double r = entry.rules.radius;
       if (std::abs(e.x - down.x) <= r && std::abs(e.y - down.y) <= r) {
         if (entry.rules.onTap) entry.rules.onTap();
@@ -85,23 +84,23 @@ void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const
 }
 
 void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e) {
-  if (held_ || frame_.phase_ != LessonPhase::open || frame_.locked()) return;
+  if (held_ || phase() != LessonPhase::open || locked()) return;
   if (entry.rules.allowed && !entry.rules.allowed()) return;
-  frame_.lockTouch();
-  frame_.setPhase(LessonPhase::holding);
+  lockTouch();
+  setPhase(LessonPhase::holding);
   engine::runtime().takeFocus(self, e.id);
   std::shared_ptr<engine::Group> front = entry.rules.front;
   if (!front && self->parent()) front = std::static_pointer_cast<engine::Group>(self->parent()->shared_from_this());
-  if (entry.rules.click) frame_.click();
+  if (entry.rules.click) click();
   if (entry.rules.onDown) entry.rules.onDown();
-  if (entry.rules.burstGroup) frame_.burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
+  if (entry.rules.burstGroup) burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
   toFrontOf(*self, front);
-  entry.home = Home{self->x, self->y, self->xScale, self->yScale};
+  entry.home = Home::of(*self);
   engine::Point at = self->parent() ? self->parent()->toStage({self->x, self->y}) : engine::Point{self->x, self->y};
   held_ = Held{self->serial(), e.id, {e.x, e.y}, {at.x - e.x, at.y - e.y}};
 }
 
-std::optional<DragGate::Home> DragGate::home(const engine::DisplayObject& o) const {
+std::optional<Home> DragGate::home(const engine::DisplayObject& o) const {
   auto it = entries_.find(o.serial());
   if (it == entries_.end()) return std::nullopt;
   return it->second.home;
@@ -110,23 +109,22 @@ std::optional<DragGate::Home> DragGate::home(const engine::DisplayObject& o) con
 void DragGate::sendHome(const std::shared_ptr<engine::DisplayObject>& o, double ms, std::function<void()> done) {
   auto h = home(*o);
   if (!h) {
-    if (done) frame_.later(0, std::move(done));
+    if (done) later(0, std::move(done));
     return;
   }
-  frame_.move(o, {.x = h->x, .y = h->y, .xScale = h->xScale, .yScale = h->yScale},
-              {.time = ms, .onComplete = std::move(done)});
+  move(o, h->props(), {.time = ms, .onComplete = std::move(done)});
 }
 
 void DragGate::refuse(const std::shared_ptr<engine::DisplayObject>& o) {
-  double d = frame_.comfort();
-  sendHome(o, d, [this] { frame_.reopen(); });
+  double d = comfort();
+  sendHome(o, d, [this] { reopen(); });
 }
 
 void DragGate::cancelHeld() {
   if (!held_) return;
   Held h = *held_;
   held_.reset();
-  frame_.stopBurst();
+  stopBurst();
   engine::runtime().dropTouch(h.touch);
   auto it = entries_.find(h.serial);
   if (it == entries_.end()) return;

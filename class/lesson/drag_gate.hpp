@@ -18,9 +18,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "class/lesson/flight.hpp"
+#include "class/lesson/lesson_helper.hpp"
 #include "engine/display.hpp"
-
-class LessonFrame;
 
 // How one object is dragged.
 struct DragRules {
@@ -35,18 +35,15 @@ struct DragRules {
   std::function<void(engine::Point centre)> onDrop;  // any other release, with the object's centre on screen
 };
 
-class DragGate {
+class DragGate : public LessonHelper {
  public:
-  explicit DragGate(LessonFrame& frame) : frame_(frame) {}
+  using LessonHelper::LessonHelper;
 
   // Makes the object draggable by the rules (replacing any touch listener it had).
   void add(const std::shared_ptr<engine::DisplayObject>& o, DragRules rules);
 
   // Where an object stood and how large it was at its last touch-down, in its parent's units then (the front
   // group's); nothing before its first touch-down.
-  struct Home {
-    double x = 0, y = 0, xScale = 1, yScale = 1;
-  };
   std::optional<Home> home(const engine::DisplayObject& o) const;
   // The object glides back to its touch-down place and scale in ms (linear); then done runs.
   void sendHome(const std::shared_ptr<engine::DisplayObject>& o, double ms, std::function<void()> done = {});
@@ -76,7 +73,6 @@ class DragGate {
   void touched(const std::shared_ptr<engine::DisplayObject>& self, const engine::TouchEvent& e);
   void began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e);
 
-  LessonFrame& frame_;
   std::unordered_map<uint64_t, Entry> entries_;
   std::optional<Held> held_;
 };

@@ -1,20 +1,20 @@
 #include "class/lesson/find_every.hpp"
 
 FindEvery::FindEvery(LessonFrame& frame, size_t objects, Rules rules)
-    : frame_(frame), rules_(std::move(rules)), taken_(objects, false) {}
+    : LessonHelper(frame), rules_(std::move(rules)), taken_(objects, false) {}
 
 void FindEvery::tap(size_t i) {
   if (i >= taken_.size() || taken_[i] || count_ >= rules_.n) return;
   if (!isRight(i)) {
     if (rules_.wrong) rules_.wrong(i);
-    else frame_.reopen();
+    else reopen();
     return;
   }
   taken_[i] = true;
   rules_.take(i, Solver::child, [this] {
     ++count_;
     if (count_ >= rules_.n) finish(Solver::child);
-    else frame_.reopen();
+    else reopen();
   });
 }
 
@@ -35,8 +35,8 @@ void FindEvery::visit(size_t from) {
 }
 
 void FindEvery::finish(Solver who) {
-  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { frame_.solve(who); });
-  else frame_.solve(who);
+  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { solve(who); });
+  else solve(who);
 }
 
 std::optional<size_t> FindEvery::nextRight() const {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "class/lesson/lesson_frame.hpp"
+#include "class/lesson/lesson_helper.hpp"
 
-class FindEvery {
+class FindEvery : public LessonHelper {
  public:
   struct Rules {
     int n = 1;                                 // how many to take
@@ -46,7 +46,6 @@ class FindEvery {
   void visit(size_t from);
   void finish(Solver who);
 
-  LessonFrame& frame_;
   Rules rules_;
   std::vector<bool> taken_;
   int count_ = 0;

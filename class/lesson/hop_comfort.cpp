@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "class/lesson/lesson_frame.hpp"
+#include "class/lesson/flight.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 namespace {
@@ -11,37 +11,36 @@ constexpr double kBackAfterRest = 500;
 
 }  // namespace
 
-void HopComfort::run(LessonFrame& f, const std::shared_ptr<engine::DisplayObject>& o, const HopRules& rules) {
+void HopComfort::run(const std::shared_ptr<engine::DisplayObject>& o, const HopRules& rules) {
   if (!o) return;
-  const engine::Props home{.x = o->x, .y = o->y, .xScale = o->xScale, .yScale = o->yScale};
-  const double turn = o->rotation;
+  const Home home = Home::of(*o);
   std::weak_ptr<engine::DisplayObject> weak = o;
-  auto comfort = [&f, weak, home, turn, rules] {
+  auto comfortThenBack = [this, weak, home, rules] {
     auto obj = weak.lock();
     if (!obj) return;
-    double d = f.comfort();
-    auto back = [&f, weak, home, turn, key = rules.homeKey](double ms) {
+    double d = comfort();
+    auto back = [this, weak, home, key = rules.homeKey](double ms) {
       auto obj = weak.lock();
       if (!obj) return;
-      f.move(obj, home, {.time = ms, .onComplete = [&f, weak, home, turn] {
+      // The turn is left to the hop, which ends level.
+      move(obj, {.x = home.x, .y = home.y, .xScale = home.xScale, .yScale = home.yScale},
+           {.time = ms, .onComplete = [this, weak, home] {
                // The hop's steps move the object relative to where it stands and take its y over from the
                // way back while they run, so the object is put exactly where it stood before it answers again.
                if (auto o = weak.lock()) {
                  plimbTransition::stop(*o);
-                 o->setPosition(*home.x, *home.y);
-                 o->setScale(*home.xScale, *home.yScale);
-                 o->rotation = turn;
+                 home.restore(*o);
                }
-               f.reopen();
+               reopen();
              }},
              key);
     };
     if (rules.homeOverComfort) back(d);
-    else f.later(d, [back] { back(kBackAfterRest); });
+    else later(d, [back] { back(kBackAfterRest); });
   };
   plimbTransition::MotionOptions hop{.time = hopTime(rules.hop)};
-  if (rules.comfortAt < 0) hop.onComplete = comfort;
+  if (rules.comfortAt < 0) hop.onComplete = comfortThenBack;
   plimbTransition::actionBayLenLacLac(o, hop);
-  if (rules.comfortAt == 0) comfort();
-  else if (rules.comfortAt > 0) f.later(rules.comfortAt, comfort);
+  if (rules.comfortAt == 0) comfortThenBack();
+  else if (rules.comfortAt > 0) later(rules.comfortAt, comfortThenBack);
 }

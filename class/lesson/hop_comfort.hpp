@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "class/lesson/lesson_helper.hpp"
 #include "engine/display.hpp"
-
-class LessonFrame;
 
 struct HopRules {
   double hop = 500;         // ms of the hop and rock; 0 is one cycle of 400 ms
@@ -19,10 +18,11 @@ struct HopRules {
   std::string homeKey;      // the transition table's key of the way back (appended when empty)
 };
 
-class HopComfort {
+class HopComfort : public LessonHelper {
  public:
-  // Runs the step on the object for the lesson; the way back restores the place and scale it has now.
-  static void run(LessonFrame& frame, const std::shared_ptr<engine::DisplayObject>& o, const HopRules& rules);
+  using LessonHelper::LessonHelper;
+  // Runs the step on the object; the way back restores the place and scale it has now.
+  void run(const std::shared_ptr<engine::DisplayObject>& o, const HopRules& rules);
   // The hop's length as the motion plug-in is given it.
   static double hopTime(double ms) { return ms > 0 ? ms : 400; }
 };

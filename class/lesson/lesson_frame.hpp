@@ -176,12 +176,6 @@ class LessonFrame : public StreetScene {
   friend class LessonHelper;
 
  private:
-  // The shared lesson helpers of class/lesson/ drive the frame's steps.
-  friend class DragGate;
-  friend class FindEvery;
-  friend class HopComfort;
-  friend class ShowLarge;
-
   void onIdle();
   void startDemonstration();
   void entranceStep();

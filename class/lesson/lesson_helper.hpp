@@ -29,6 +29,8 @@ class LessonHelper {
   }
   void lockTouch() { frame_.lockTouch(); }
   void unlockTouch() { frame_.unlockTouch(); }
+  bool locked() const { return frame_.locked(); }
+  void setBusy(bool b) { frame_.setBusy(b); }
   void setPhase(LessonPhase p) { frame_.setPhase(p); }
   LessonPhase phase() const { return frame_.phase(); }
   const LessonRow& row() const { return frame_.row(); }

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "class/lesson/lesson_helper.hpp"
 #include "engine/display.hpp"
 #include "engine/geometry.hpp"
-
-class LessonFrame;
 
 struct ShowLargeRules {
   engine::Point at{400, 240};  // where it is shown, in its parent's units
@@ -17,8 +16,9 @@ struct ShowLargeRules {
   std::string folder, name;    // what it says ("numbers", "7")
 };
 
-class ShowLarge {
+class ShowLarge : public LessonHelper {
  public:
-  // Runs the step on the object for the lesson.
-  static void run(LessonFrame& frame, const std::shared_ptr<engine::DisplayObject>& o, const ShowLargeRules& rules);
+  using LessonHelper::LessonHelper;
+  // Runs the step on the object.
+  void run(const std::shared_ptr<engine::DisplayObject>& o, const ShowLargeRules& rules);
 };

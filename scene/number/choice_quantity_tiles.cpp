@@ -11,7 +11,7 @@
 #include "class/classCharacter.hpp"
 #include "class/classFunction/names.hpp"
 #include "class/init.hpp"
-#include "class/lesson/hop_comfort.hpp"
+#include "class/lesson/draw.hpp"
 #include "engine/random.hpp"
 
 extern const LessonRow ChoiceQuantityColorRow{.scene = "scene.number.choice_quantity_color",
@@ -125,9 +125,7 @@ void QuantityTiles::makeTile(int i, std::vector<int>& freeCells) {
   const bool named = i <= n_;
   QuantityTiles::Tile t;
   t.shape = usesShape() && named ? shape_ : drawShape();
-  size_t at = static_cast<size_t>(engine::random(1, static_cast<int64_t>(freeCells.size())) - 1);
-  const int cell = freeCells[at];
-  freeCells.erase(freeCells.begin() + static_cast<std::ptrdiff_t>(at));
+  const int cell = lessonDraw::takeRandom(freeCells);
   if (usesColour()) t.colour = named ? colour_ : classFunction::getRandomColorName();
 
   const engine::Point p = cellCentre(cell);
@@ -163,7 +161,7 @@ void QuantityTiles::take(size_t i, Solver who, std::function<void()> taken) {
 void QuantityTiles::wrong(size_t i) {
   auto face = tiles_[i].face;
   acknowledge(face, {.click = true});
-  HopComfort::run(*this, face, {.hop = kHop, .comfortAt = 0, .homeOverComfort = true, .homeKey = "transAnswer"});
+  hop_.run(face, {.hop = kHop, .comfortAt = 0, .homeOverComfort = true, .homeKey = "transAnswer"});
 }
 
 std::unique_ptr<LessonFrame> makeChoiceQuantityColor() {

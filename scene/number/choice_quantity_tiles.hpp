@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "class/lesson/find_every.hpp"
+#include "class/lesson/hop_comfort.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "engine/picture.hpp"
 
@@ -60,4 +61,5 @@ class QuantityTiles final : public LessonFrame {
   std::shared_ptr<engine::Picture> board_;
   std::vector<Tile> tiles_;
   std::optional<FindEvery> finder_;
+  HopComfort hop_{*this};
 };

@@ -28,7 +28,7 @@ class HelpersLesson : public LessonFrame {
   HopRules hop;
 
   std::optional<Move> nextMove() const override { return Move{other, {}}; }
-  void hopNow() { HopComfort::run(*this, hopper, hop); }
+  void hopNow() { hop_.run(hopper, hop); }
   void lockForTest() { acknowledge(hopper, {.click = false}); }
   engine::TweenId intoCart(engine::Point landing, double ms, std::function<void()> landed) {
     auto id = cartFlight::flyIntoCart(apple, landing, "apple", ms, std::move(landed));
@@ -40,7 +40,7 @@ class HelpersLesson : public LessonFrame {
   void build() override {
     large = engine::newRect(content.get(), 150, 300, 100, 80);
     large->setScale(0.5);
-    onTap(large, [this] { ShowLarge::run(*this, large, {.at = {400, 240}, .scale = 0.9, .folder = "numbers", .name = "7"}); });
+    onTap(large, [this] { large_.run(large, {.at = {400, 240}, .scale = 0.9, .folder = "numbers", .name = "7"}); });
     hopper = engine::newRect(content.get(), 400, 300, 60, 60);
     other = engine::newRect(content.get(), 650, 300, 60, 60);
     onTap(other, [this] {
@@ -54,6 +54,10 @@ class HelpersLesson : public LessonFrame {
     question.file = "voice_choice_quantity";
   }
   void demonstrate() override { solve(Solver::demo); }
+
+ private:
+  ShowLarge large_{*this};
+  HopComfort hop_{*this};
 };
 
 class HelpersTest : public LessonTest {
