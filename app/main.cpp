@@ -5,9 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/autoplay.hpp"
+#include "app/monkey.hpp"
+#include "app/run_log.hpp"
 #include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
@@ -36,10 +40,17 @@ std::string executableDir() {
   return dir;
 }
 
-void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o) {
+// Runs frames as fast as possible until the end time or a quit; beforeFrame (when given) runs before each.
+void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o, const std::function<void()>& beforeFrame) {
   auto wallStart = std::chrono::steady_clock::now();
   double end = o.seconds ? *o.seconds * 1000 : 0;
-  while (!rt.quitRequested() && (!o.seconds || rt.nextFrameTime() <= end + 1e-9)) rt.runFrame();
+  while (!rt.quitRequested() && (!o.seconds || rt.nextFrameTime() <= end + 1e-9)) {
+    if (beforeFrame) {
+      beforeFrame();
+      if (rt.quitRequested()) break;
+    }
+    rt.runFrame();
+  }
   double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   std::printf("ran %lld frames, %.2f s of game time, in %.0f ms\n", static_cast<long long>(rt.frame()),
               rt.now() / 1000, wallMs);
@@ -103,13 +114,16 @@ int main(int argc, char** argv) {
     // A screenshot at every scene change, and one at the end.
     if (shots.on()) engine::scenes().addDidShowObserver(shoot);
     if (o.autoplay) app::startAutoplay();
+    std::unique_ptr<app::Monkey> monkey;
+    if (o.monkey) monkey = std::make_unique<app::Monkey>(o.seed.value_or(0));
+    if (!o.logFile.empty()) app::startRunLog();
 
     // Every scene of the game; then INIT, the alert dialog and the back key, and the splash.
     registerScenes();
     app::startUp(o);
 
     rt.systemEvent("applicationStart");
-    if (o.headless) runHeadless(rt, o);
+    if (o.headless) runHeadless(rt, o, monkey ? std::function<void()>([&monkey] { monkey->step(); }) : nullptr);
     else engine::sdl::runWindowed(rt, *window, o.seconds);
     shoot("end");
     if (o.autoplay) {
@@ -117,6 +131,18 @@ int main(int argc, char** argv) {
       std::printf("autoplay: %d lessons, %d rewards, %zu stuck, %zu assets missing\n", report.lessons,
                   report.rewards, report.stuck.size(), report.missing.size());
       if (!report.ok()) status = 1;
+    }
+    if (monkey) {
+      auto report = monkey->finish();
+      for (const auto& line : report.countsDiffered) std::printf("counts differed: %s\n", line.c_str());
+      for (const auto& path : report.missing) std::printf("missing asset: %s\n", path.c_str());
+      for (const auto& name : report.unvisited) std::printf("not visited: %s\n", name.c_str());
+      std::printf("%s\n", report.summary().c_str());
+      if (!report.ok()) status = 1;
+    }
+    if (!o.logFile.empty() && !app::writeRunLog(o.logFile)) {
+      std::fprintf(stderr, "vendaro: cannot write the log %s\n", o.logFile.c_str());
+      status = 1;
     }
   }
   window.reset();

@@ -24,6 +24,11 @@ RuntimeScoped<std::array<fs::path, 4>>& overrides() {
   return o;
 }
 
+RuntimeScoped<WriteObserver>& writeObserver() {
+  static RuntimeScoped<WriteObserver> o;
+  return o;
+}
+
 size_t indexOf(Base b) { return static_cast<size_t>(b); }
 
 fs::path tempRoot() {
@@ -127,7 +132,11 @@ bool exists(std::string_view name, Base base) {
   return path && fs::is_regular_file(*path, ec);
 }
 
-bool write(std::string_view name, std::string_view text, Base base) {
+void setWriteObserver(WriteObserver fn) { writeObserver().edit() = std::move(fn); }
+
+namespace {
+
+bool writeFile(std::string_view name, std::string_view text, Base base) {
   if (base == Base::resources) return false;
   auto path = pathIn(base, name);
   if (!path) return false;
@@ -147,6 +156,15 @@ bool write(std::string_view name, std::string_view text, Base base) {
     ::unlink(tmp.c_str());
     log("files: writing " + path->string() + " failed; the old file is kept");
   }
+  return ok;
+}
+
+}  // namespace
+
+bool write(std::string_view name, std::string_view text, Base base) {
+  bool ok = writeFile(name, text, base);
+  // A copy, so an observer that replaces itself is not destroyed while it runs.
+  if (WriteObserver observe = writeObserver().get()) observe(name, base, text, ok);
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ bool exists(std::string_view name, Base base = Base::documents);
 // Replaces the file atomically (name + ".tmp", flush, rename). False on any failure, the old file intact.
 // The resource folder is read-only: writing there always fails.
 bool write(std::string_view name, std::string_view text, Base base = Base::documents);
+// Called after every write() with the file's name, its base folder, the text and whether it was written (the
+// headless run's log of saves). One observer at a time; an empty function removes it. Set while a runtime
+// lives, it goes when that runtime shuts down.
+using WriteObserver = std::function<void(std::string_view name, Base base, std::string_view text, bool ok)>;
+void setWriteObserver(WriteObserver fn);
 // Deletes the file; false when there was none or it could not be deleted.
 bool remove(std::string_view name, Base base = Base::documents);
 // Renames one plain name over another in the same folder; false on failure.

@@ -56,9 +56,10 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
       {"--documents", [&](const std::string& v) { return (o.documentsDir = v).empty() ? "--documents needs a folder" : ""; }},
       {"--assets", [&](const std::string& v) { return (o.assetsDir = v).empty() ? "--assets needs a folder" : ""; }},
       {"--platform", [&](const std::string& v) { return (o.platform = v).empty() ? "--platform needs a name" : ""; }},
+      {"--log", [&](const std::string& v) { return (o.logFile = v).empty() ? "--log needs a file" : ""; }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
+      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--monkey", &o.monkey}, {"--help", &o.help}, {"-h", &o.help}};
 
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i], value;
@@ -81,6 +82,9 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
     }
     if (std::string err = v->second(value); !err.empty()) return {o, err};
   }
+  // The monkey drives the headless loop between frames, and both it and the autoplay press Play.
+  if (o.monkey && o.autoplay) return {o, "--monkey and --autoplay cannot be used together"};
+  if (o.monkey && !o.headless) return {o, "--monkey needs --headless"};
   return out;
 }
 
@@ -102,6 +106,8 @@ std::string launchUsage(const std::string& program) {
          "  --size WxH          the screen's size in pixels (the window's too)\n"
          "  --platform NAME     the platform name the game sees\n"
          "  --autoplay          let every lesson's demonstration solve it\n"
+         "  --monkey            touch, drag and press back at random (seeded by --seed)\n"
+         "  --log FILE          write every scene change, sound started and save to FILE\n"
          "  --help              this text\n";
 }
 

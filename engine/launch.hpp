@@ -9,6 +9,8 @@
 //   --size WxH          the screen's size in pixels (also the window's size)
 //   --platform NAME     the platform name the game sees
 //   --autoplay          let every lesson's idle demonstration solve it
+//   --monkey            touch, drag and press back at random, from a stream seeded by --seed
+//   --log FILE          write every scene change, sound started and save, with its game time, to FILE
 //   --help
 // Each value may also follow an "=" ("--seconds=5").
 #pragma once
@@ -30,6 +32,8 @@ struct LaunchOptions {
   std::optional<int> pixelWidth, pixelHeight;
   std::string platform;
   bool autoplay = false;
+  bool monkey = false;
+  std::string logFile;
   bool help = false;
 };
 

@@ -1,0 +1,50 @@
+// The whole game booted in-process as the executable boots it (every scene registered, the start-up, the
+// splash first) on the generated assets, with small stand-in lessons of our own that the play queue hands
+// out in place of the real ones. Runs frames the way the headless executable does, with the monkey's step
+// before each frame when one is given.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/monkey.hpp"
+#include "class/lesson/lesson_frame.hpp"
+#include "tests/support/game_fixture.hpp"
+
+// A stand-in lesson: three boxes, the middle one right; the child's tap or the demonstration solves it.
+// `flaw` plants a fault the monkey must find.
+enum class Flaw { none, timerLeft, objectLeft, soundLeft, neverDemonstrates };
+
+class BoxLesson : public LessonFrame {
+ public:
+  BoxLesson(const LessonRow& row, Flaw flaw) : LessonFrame(row), flaw_(flaw) {}
+  std::vector<std::shared_ptr<engine::DisplayObject>> boxes;
+  std::optional<Move> nextMove() const override { return Move{boxes[1], {}}; }
+  std::optional<Move> wrongMove() const override { return Move{boxes[0], {}}; }
+
+ protected:
+  void build() override;
+  void demonstrate() override;
+
+ private:
+  void tapped(size_t i);
+  Flaw flaw_;
+};
+
+class BootTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The stand-in lessons the play queue hands out (scene names of the lesson map), with their flaw.
+  struct StandIn {
+    std::string scene;
+    Flaw flaw = Flaw::none;
+  };
+  // Registers every scene and the stand-ins, and starts the game at the splash with the run's seed.
+  void boot(const std::vector<StandIn>& lessons, uint32_t seed = 1);
+  // Runs frames for ms of game time, or until a quit, with the monkey's step before each.
+  void runFor(double ms, app::Monkey* monkey = nullptr);
+};
