@@ -117,14 +117,18 @@ std::vector<std::string> LiveCounts::above(const LiveCounts& base) const {
   return out;
 }
 
-LiveCounts countsOutside(const engine::DisplayObject* root) {
+LiveCounts countsOutside(const engine::DisplayObject* root, std::optional<uint64_t> ownSoundsAfter) {
   auto all = engine::runtime().counts();
   LiveCounts c{all.displayObjects, all.timers, all.tweens, all.frameListeners, all.focuses,
                engine::audio().counts().sounds};
   if (root) subtract(c, *root);
   if (INIT.cart && !INIT.cart->removed()) subtract(c, *INIT.cart);
+  std::set<uint64_t> cached;
   for (const auto& [key, sound] : INIT.audio.named())
-    if (engine::audio().alive(sound)) --c.sounds;
+    if (engine::audio().alive(sound) && cached.insert(sound.id).second) --c.sounds;
+  if (ownSoundsAfter)
+    for (engine::Sound s : engine::audio().aliveAfter(*ownSoundsAfter))
+      if (!cached.count(s.id)) --c.sounds;
   return c;
 }
 
@@ -150,6 +154,7 @@ struct Monkey::State {
   // The scene on screen and this visit's plan.
   std::string scene;
   double since = 0;
+  uint64_t soundsBefore = 0;  // the last sound loaded before the scene on screen was made
   bool newVisit = false;
   bool counted = false;
   bool lessonVisit = false;
@@ -381,7 +386,7 @@ struct Monkey::State {
     if (!sm.previousSceneName().empty() && sm.instance(sm.previousSceneName())) return;
     if (sm.changing() || dialogOpen() || !fingers.empty()) return;
     auto* current = sm.currentScene();
-    LiveCounts c = countsOutside(current ? current->view.get() : nullptr);
+    LiveCounts c = countsOutside(current ? current->view.get() : nullptr, soundsBefore);
     std::string kind = lessonVisit ? "lesson" : scene;
     ++report.countChecks;
     auto [it, first] = baseline.try_emplace(kind, c);
@@ -484,6 +489,10 @@ Monkey::Monkey(uint32_t seed) : s_(std::make_unique<State>(seed)) {
   std::weak_ptr<bool> alive = alive_;
   engine::scenes().addDidShowObserver([s, alive](const std::string& name) {
     if (!alive.expired()) s->onDidShow(name);
+  });
+  // What a scene loads from its making on is its own, and goes with it.
+  engine::scenes().addCreateObserver([s, alive](const std::string&) {
+    if (!alive.expired()) s->soundsBefore = engine::audio().lastSoundId();
   });
 }
 

@@ -16,7 +16,8 @@
 // - a scene current for longer than its demonstration, the walk and a margin allow, counted from the
 //   scene's start or the last touch-down, whichever is later, is stuck: the run ends there;
 // - at every scene change, once the scene before it is gone, the live counts of display objects, timers,
-//   transitions, frame listeners, touch focuses and loaded sounds outside the new scene's own view: they
+//   transitions, frame listeners, touch focuses and loaded sounds outside the new scene's own view and the
+//   sounds it has loaded since it was made: they
 //   must never grow above the first such count of the same kind of scene (all lessons are one kind). The
 //   mascot's cart keeps a copy of every item dropped into it, and the shared sound cache every clip it has
 //   loaded, for the whole run; both are left out of the counts;
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,10 @@ struct LiveCounts {
   std::vector<std::string> above(const LiveCounts& base) const;
 };
 
-// The counts now: everything alive, less what lies in root (a scene's view; none: nothing), the mascot's
-// cart and the shared sound cache.
-LiveCounts countsOutside(const engine::DisplayObject* root);
+// The counts now: everything alive, less what lies in root (a scene's view; none: nothing), the sounds
+// loaded after number ownSoundsAfter (those the scene has loaded since it was made; none: none left out),
+// the mascot's cart and the shared sound cache.
+LiveCounts countsOutside(const engine::DisplayObject* root, std::optional<uint64_t> ownSoundsAfter = {});
 
 struct MonkeyReport {
   int builtLessons = 0;        // lessons that exist

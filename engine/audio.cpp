@@ -159,6 +159,13 @@ Sound Audio::load(const std::string& path, files::Base base) {
   return s;
 }
 
+std::vector<Sound> Audio::aliveAfter(uint64_t mark) const {
+  std::vector<Sound> out;
+  for (auto it = sounds_.upper_bound(mark); it != sounds_.end(); ++it)
+    if (it->second.clip) out.push_back(Sound{it->first});
+  return out;
+}
+
 int64_t Audio::duration(Sound s) const {
   auto it = sounds_.find(s.id);
   if (it == sounds_.end() || !it->second.clip) return 0;

@@ -134,6 +134,10 @@ class Audio {
     bool operator==(const Counts&) const = default;
   };
   Counts counts() const;
+  // Sounds are numbered in the order loaded: the last number given.
+  uint64_t lastSoundId() const { return lastSound_; }
+  // The sounds alive now that were loaded after number `mark`.
+  std::vector<Sound> aliveAfter(uint64_t mark) const;
   const AudioBackend& backend() const { return *backend_; }
 
   // The key of a sound path: the path without its extension ("audio/common/numbers/3").

@@ -147,6 +147,8 @@ void SceneManager::bringIn(Change& change) {
   current_ = change.to;
   // Every visit builds the scene afresh: an instance still waiting for its removal goes now.
   if (instances_.count(change.to)) destroyInstance(change.to);
+  auto observers = createObservers_;
+  for (auto& fn : observers) fn(change.to);
   std::unique_ptr<Scene> scene = factories_.at(change.to)();
   scene->name_ = change.to;
   scene->view = newGroup(&runtime().sceneLayer());

@@ -79,6 +79,9 @@ class SceneManager {
   // Called at every did-show with the scene's name, in the order added (the executable's --screenshots and
   // --autoplay use it).
   void addDidShowObserver(std::function<void(const std::string&)> fn) { didShowObservers_.push_back(std::move(fn)); }
+  // Called with the scene's name just before a fresh instance of it is made (the monkey takes what the scene
+  // loads from then on as its own).
+  void addCreateObserver(std::function<void(const std::string&)> fn) { createObservers_.push_back(std::move(fn)); }
 
   const std::vector<SceneLogEntry>& log() const { return log_; }
   void clearLog() { log_.clear(); }
@@ -114,6 +117,7 @@ class SceneManager {
   int handlerDepth_ = 0;
   std::vector<std::string> deferredRemovals_;
   std::vector<std::function<void(const std::string&)>> didShowObservers_;
+  std::vector<std::function<void(const std::string&)>> createObservers_;
   std::vector<SceneLogEntry> log_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

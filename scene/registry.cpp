@@ -46,6 +46,11 @@ void registerLessons() {
 }
 
 void registerScenes() {
+  registerFrontScenes();
+  registerLessons();
+}
+
+void registerFrontScenes() {
   auto& sm = engine::scenes();
   sm.registerScene<PublisherScene>("scene.publisher");
   sm.registerScene<PublisherTestScene>("scene.publisherTest");
@@ -53,5 +58,4 @@ void registerScenes() {
   sm.registerScene<AchivementScene>("scene.achivement");
   sm.registerScene<EnterNameScene>("scene.entername");
   sm.registerScene<TemplateScene>(TemplateScene::kName);
-  registerLessons();
 }

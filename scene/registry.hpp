@@ -9,6 +9,8 @@
 // The splash and its developer variant, the title, the reward shelf, the name-entry screen, the lesson
 // template and every lesson.
 void registerScenes();
+// Every scene but the lessons.
+void registerFrontScenes();
 // Only the lessons.
 void registerLessons();
 // The scene names of the lessons that exist, in the lesson map's order.

@@ -31,9 +31,17 @@ void BoxLesson::build() {
       // A sound loaded and never disposed.
       (void)engine::audio().load(INIT.audioPath + "au_e_click.mp3");
       break;
+    case Flaw::ownSounds:
+      for (const char* n : {"1", "2", "3"})
+        voices_.push_back(engine::audio().load(INIT.audioPath + "numbers/" + n + ".mp3"));
+      break;
     default:
       break;
   }
+}
+
+void BoxLesson::teardown() {
+  for (engine::Sound v : voices_) engine::audio().dispose(v);
 }
 
 void BoxLesson::tapped(size_t i) {
@@ -65,7 +73,7 @@ void BootTest::SetUp() {
 void BootTest::TearDown() { GameTest::TearDown(); }
 
 void BootTest::boot(const std::vector<StandIn>& lessons, uint32_t seed) {
-  registerScenes();
+  registerFrontScenes();
   auto& sm = engine::scenes();
   for (const auto& l : lessons) {
     auto row = std::make_shared<LessonRow>();

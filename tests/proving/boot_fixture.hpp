@@ -14,8 +14,8 @@
 #include "tests/support/game_fixture.hpp"
 
 // A stand-in lesson: three boxes, the middle one right; the child's tap or the demonstration solves it.
-// `flaw` plants a fault the monkey must find.
-enum class Flaw { none, timerLeft, objectLeft, soundLeft, neverDemonstrates };
+// `flaw` plants a fault the monkey must find; ownSounds is none: voices of its own, let go at its teardown.
+enum class Flaw { none, timerLeft, objectLeft, soundLeft, neverDemonstrates, ownSounds };
 
 class BoxLesson : public LessonFrame {
  public:
@@ -27,10 +27,12 @@ class BoxLesson : public LessonFrame {
  protected:
   void build() override;
   void demonstrate() override;
+  void teardown() override;
 
  private:
   void tapped(size_t i);
   Flaw flaw_;
+  std::vector<engine::Sound> voices_;
 };
 
 class BootTest : public GameTest {
@@ -43,7 +45,8 @@ class BootTest : public GameTest {
     std::string scene;
     Flaw flaw = Flaw::none;
   };
-  // Registers every scene and the stand-ins, and starts the game at the splash with the run's seed.
+  // Registers every scene but the real lessons, and the stand-ins; starts the game at the splash with the
+  // run's seed.
   void boot(const std::vector<StandIn>& lessons, uint32_t seed = 1);
   // Runs frames for ms of game time, or until a quit, with the monkey's step before each.
   void runFor(double ms, app::Monkey* monkey = nullptr);

@@ -115,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Flaws, MonkeyFindsLeaks,
                                            LeakCase{Flaw::objectLeft, "display objects"},
                                            LeakCase{Flaw::soundLeft, "sounds"}));
 
+// A lesson that loads voices of its own and lets them go at its teardown holds more sounds while it is on
+// screen than the first lesson did: that is no leak.
+TEST_F(MonkeyRun, SoundsALessonLoadsAndLetsGoAreItsOwn) {
+  auto report = play(5, 12, Flaw::ownSounds);
+  EXPECT_TRUE(report.countsGrew.empty()) << report.countsGrew.front();
+  EXPECT_TRUE(report.ok()) << report.summary();
+  EXPECT_GT(report.countChecks, report.lessonVisits) << report.summary();
+}
+
 TEST_F(MonkeyRun, ALessonThatNeverEndsIsStuckOnceTouchesStop) {
   auto report = play(5, 30, Flaw::neverDemonstrates);
   ASSERT_EQ(report.stuck.size(), 1u) << report.summary();
