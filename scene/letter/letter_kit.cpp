@@ -4,6 +4,7 @@
 
 #include "class/classCreate/tray.hpp"
 #include "class/init.hpp"
+#include "class/lesson/draw.hpp"
 #include "engine/random.hpp"
 
 namespace letterKit {
@@ -18,6 +19,8 @@ constexpr double kPosterMargin = 20, kPoster3Width = 750;
 constexpr const char* kLabelPicture = "images/scene/other/poster_600x250.png";
 
 constexpr double kStandWidth = 900, kStandHeight = 1000, kStandFloor = 900;
+
+constexpr std::string_view kCategories[] = {"clothes", "foods", "fruits", "schools", "toys", "vegetables"};
 
 }  // namespace
 
@@ -93,6 +96,24 @@ bool showsAsBasket(std::string_view cate) { return cate == "fruits" || cate == "
 std::shared_ptr<engine::Group> createItemLook(const dataImage::CatalogueItem& item, std::string_view cate) {
   if (showsAsBasket(cate)) return classCreate::createTrayObject(item);
   return createItemStand(item);
+}
+
+std::string drawCategory() {
+  return std::string(kCategories[static_cast<size_t>(engine::random(1, static_cast<int64_t>(std::size(kCategories))) - 1)]);
+}
+
+std::vector<dataImage::CatalogueItem> drawItems(std::string_view cate, size_t n) {
+  std::vector<dataImage::CatalogueItem> out;
+  const std::vector<std::string>* list = dataImage::nameList(cate);
+  if (!list) return out;
+  std::vector<std::string> names = *list;
+  while (out.size() < n && !names.empty()) {
+    auto item = dataImage::getItemFromName(lessonDraw::takeRandom(names));
+    if (!item) continue;
+    item->cate = std::string(cate);
+    out.push_back(std::move(*item));
+  }
+  return out;
 }
 
 }  // namespace letterKit

@@ -4,7 +4,8 @@
 // item stand (an item on an invisible frame of one size, drawn by its size class). Fruits and vegetables are
 // shown as a basket of copies instead of a stand.
 //
-// Index: letter lists · first-letter draws · descender drops · WordPoster · WordLabel · ItemStand · item look.
+// Index: letter lists · first-letter draws · descender drops · WordPoster · WordLabel · ItemStand · item look ·
+// category draws.
 //
 // Each lesson calls these when it builds and owns what they return; nothing here keeps state.
 #pragma once
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "class/classCreate/word.hpp"
 #include "class/classVocabulary.hpp"
@@ -85,5 +87,12 @@ std::shared_ptr<ItemStand> createItemStand(const dataImage::CatalogueItem& item)
 bool showsAsBasket(std::string_view cate);
 // The item as an answer looks: a basket heaped with copies for fruits and vegetables, a stand otherwise.
 std::shared_ptr<engine::Group> createItemLook(const dataImage::CatalogueItem& item, std::string_view cate);
+
+// ---- category draws of the answer lessons
+// One of "clothes", "foods", "fruits", "schools", "toys" and "vegetables", drawn uniformly.
+std::string drawCategory();
+// n different items of the category, each drawn uniformly from the names not yet drawn (n at most the
+// category's size); each item's `cate` is the category.
+std::vector<dataImage::CatalogueItem> drawItems(std::string_view cate, size_t n);
 
 }  // namespace letterKit
