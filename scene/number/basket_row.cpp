@@ -1,0 +1,101 @@
+#include "scene/number/basket_row.hpp"
+
+#include "engine/random.hpp"
+
+namespace {
+
+// A tapped basket is shown here, this large.
+constexpr engine::Point kShowAt{400, 240};
+constexpr double kShowScale = 0.4;
+
+}  // namespace
+
+int BasketRow::drawFirstCount() {
+  const int n = static_cast<int>(engine::random(1, 10));
+  return n > 7 ? 7 : n;
+}
+
+std::string BasketRow::drawCategory() { return engine::random(1, 2) == 1 ? "fruits" : "vegetables"; }
+
+void BasketRow::build(engine::Group& group, const std::vector<std::optional<dataImage::CatalogueItem>>& items,
+                      const std::vector<int>& counts, const BasketRowLayout& layout) {
+  table = engine::newImage(&group, kTable);
+  table->setScale(layout.tableXScale, layout.tableYScale);
+  table->setPosition(400, kTableY);
+
+  for (size_t i = 0; i < layout.xs.size() && i < counts.size() && i < items.size(); ++i) {
+    Basket b;
+    b.count = counts[i];
+    b.tray = classCreate::createTrayObject(items[i], counts[i]);
+    b.tray->setScale(layout.basketScale);
+    b.tray->setPosition(layout.xs[i], kBasketBottom - b.tray->height() * layout.basketScale / 2);
+    b.poster = engine::newImage(nullptr, kPoster);
+    b.poster->setScale(kPosterScale);
+    b.poster->setPosition(layout.xs[i], b.poster->height() * kPosterScale / 2);
+    b.poster->name = "poster" + std::to_string(i + 1);
+    if (layout.numerals) {
+      b.numeral = engine::newImage(nullptr, "images/number/" + std::to_string(counts[i]) + ".png");
+      b.numeral->setScale(kNumeralScale);
+      b.numeral->setPosition(layout.xs[i], b.poster->y + kNumeralDrop);
+      b.numeral->name = "numeral" + std::to_string(i + 1);
+    }
+    baskets.push_back(std::move(b));
+  }
+  // Drawing order: the posters under the baskets, each basket with its numeral over it; or the baskets first.
+  if (layout.postersFirst) {
+    for (const auto& b : baskets) group.add(b.poster);
+    for (const auto& b : baskets) {
+      group.add(b.tray);
+      if (b.numeral) group.add(b.numeral);
+    }
+  } else {
+    for (const auto& b : baskets) group.add(b.tray);
+    for (const auto& b : baskets) {
+      group.add(b.poster);
+      if (b.numeral) group.add(b.numeral);
+    }
+  }
+}
+
+void BasketRow::tappable() {
+  for (const auto& b : baskets) {
+    std::weak_ptr<classCreate::Tray> weak = b.tray;
+    const int count = b.count;
+    onTap(b.tray, [this, weak, count] {
+      if (auto t = weak.lock())
+        show_.run(t, {.at = kShowAt, .scale = kShowScale, .folder = "numbers", .name = std::to_string(count)});
+    });
+  }
+}
+
+void BasketRow::addSpeakers() {
+  for (const auto& b : baskets)
+    if (b.numeral) speakers_.push_back(classSpeaker::addNumberSpeaker(b.numeral, b.count));
+}
+
+void BasketRow::posterCount(std::function<void()> done) {
+  std::vector<CountStep> steps;
+  for (const auto& b : baskets)
+    if (b.numeral) steps.push_back({std::to_string(b.count), b.numeral, CountKind::pulse, nullptr});
+  run_.start(std::move(steps), {.pacing = CountPacing::voice, .grow = 0.2, .onDone = std::move(done)});
+}
+
+void BasketRow::teardown() {
+  if (table) table->remove();
+  for (const auto& b : baskets) {
+    if (b.numeral) b.numeral->remove();
+    b.tray->remove();
+    b.poster->remove();
+  }
+}
+
+NumeralCard newNumeralCard(const std::string& prefix, int idx, int value, double maxScale) {
+  NumeralCard c;
+  c.group = engine::newGroup();
+  engine::newImage(c.group.get(), prefix + std::to_string(value) + ".png");
+  c.group->name = "card" + std::to_string(idx);
+  c.idx = idx;
+  c.value = value;
+  c.maxScale = maxScale;
+  return c;
+}
