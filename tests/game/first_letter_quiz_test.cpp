@@ -455,6 +455,13 @@ TEST_F(LetterQuiz, ATouchThatEndsOutsideTheAnswerOrUnderTheLockDoesNothing) {
     rt->runFrame();
     EXPECT_TRUE(lessonEvents("click").empty());
     EXPECT_FALSE(l->busy());
+    // One that ends while the lock is shown does nothing either.
+    touchBegan(5, box.centre().x, box.centre().y);
+    INIT.lockScene->visible = true;
+    touchEnded(5, box.centre().x, box.centre().y);
+    INIT.lockScene->visible = false;
+    rt->runFrame();
+    EXPECT_TRUE(lessonEvents("click").empty());
     // A touch that began under the lock never reaches the answer.
     INIT.lockScene->visible = true;
     touchBegan(2, box.centre().x, box.centre().y);
@@ -539,6 +546,29 @@ TEST_F(LetterQuiz, TheDemonstrationPlaysTheRightAnswerWithoutAClickAndCountsNoth
     ASSERT_EQ(praise.size(), 1u);
     EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
     EXPECT_EQ(INIT.numberPlayedScene, 0);
+    leaveLesson();
+    lessonLog().clear();
+  }
+}
+
+TEST_F(LetterQuiz, WithoutVoicesTheWordHoldsTheLock200MsTheFlightTakes500AndThePraiseFollowsTheLanding) {
+  allClips(0);
+  for (const auto& q : quizzes()) {
+    SCOPED_TRACE(q.scene);
+    auto* l = openQuiz(q, 13);
+    untilOpen();
+    const double heard = rt->now();
+    tapObject(l->poster);
+    ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
+    EXPECT_NEAR(rt->now(), heard + 200, 17);
+    const double tapped = rt->now();
+    tapObject(l->answers[0].group);
+    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
+    ASSERT_EQ(lessonEvents("burstStop").size(), 1u);
+    EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 0.5);
+    EXPECT_GE(lessonEvents("praise")[0].t, tapped + 500);
+    EXPECT_LE(lessonEvents("praise")[0].t, tapped + 500 + 17);
+    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
     leaveLesson();
     lessonLog().clear();
   }
