@@ -15,8 +15,9 @@ engine::Point stageScale(const engine::DisplayObject& g) {
   return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
 }
 
-// Moves o to the top of group, keeping its place and size on screen.
-void toFrontOf(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& group) {
+}  // namespace
+
+void DragGate::moveInto(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& group) {
   engine::Group* from = o.parent();
   if (!from || !group || from == group.get()) {
     o.toFront();
@@ -30,8 +31,6 @@ void toFrontOf(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& g
   o.setPosition(at.x, at.y);
   o.setScale(xScale, yScale);
 }
-
-}  // namespace
 
 void DragGate::add(const std::shared_ptr<engine::DisplayObject>& o, DragRules rules) {
   entries_[o->serial()] = Entry{o, std::move(rules), std::nullopt};
@@ -94,7 +93,7 @@ void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& 
   if (entry.rules.click) click();
   if (entry.rules.onDown) entry.rules.onDown();
   if (entry.rules.burstGroup) burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
-  toFrontOf(*self, front);
+  moveInto(*self, front);
   entry.home = Home::of(*self);
   engine::Point at = self->parent() ? self->parent()->toStage({self->x, self->y}) : engine::Point{self->x, self->y};
   held_ = Held{self->serial(), e.id, {e.x, e.y}, {at.x - e.x, at.y - e.y}};

@@ -57,6 +57,9 @@ class DragGate : public LessonHelper {
 
   // Whether the stage point lies inside the target's on-screen box widened by margin on every side (edges in).
   static bool over(engine::Point stagePoint, const engine::DisplayObject& target, double margin = 0);
+  // Moves the object to the top of the group, keeping its place and size on screen (a placed object handed
+  // over to the group it now belongs to).
+  static void moveInto(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& group);
 
  private:
   struct Entry {

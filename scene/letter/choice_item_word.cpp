@@ -14,8 +14,6 @@ const LessonRow ChoiceItemWordRow{.scene = "scene.letter.choice_item_word",
 namespace {
 
 // ---- layout, in design coordinates
-constexpr engine::Point kTable{400, 300};
-constexpr double kTableXScale = 0.5, kTableYScale = 0.4;
 // The label, its top edge on y 260; forward it shows at (400, 350), 0.4.
 constexpr double kLabelX = 400, kLabelTop = 260, kLabelScale = 0.35;
 constexpr double kLabelPosterScale = 1, kLabelFit = 580;
@@ -23,8 +21,6 @@ const ShowLargeRules kLabelForward{.at = {400, 350}, .scale = 0.4};
 // The answers stand on the table, bottom edges on y 270, at the slots dealt from these.
 const std::vector<double> kSlots{200, 400, 600};
 constexpr double kAnswerFloor = 270, kMiddle = 400;
-// The hint button is laid out but never shown.
-constexpr engine::Point kHelp{40, 240};
 
 // ---- pacing
 constexpr double kEntrance = 1000;
@@ -37,9 +33,7 @@ constexpr double kComfortAfterHop = 200;
 ChoiceItemWord::ChoiceItemWord() : LessonFrame(ChoiceItemWordRow) {}
 
 void ChoiceItemWord::build() {
-  table = engine::newImage(content.get(), "images/scene/other/table2.png");
-  table->setPosition(kTable.x, kTable.y);
-  table->setScale(kTableXScale, kTableYScale);
+  table = letterKit::newAnswerTable(*content);
 
   cate = letterKit::drawCategory();
   const std::vector<dataImage::CatalogueItem> items = letterKit::drawItems(cate, 3);
@@ -74,9 +68,7 @@ void ChoiceItemWord::build() {
 
 void ChoiceItemWord::buildExtras() {
   // Laid out as every word lesson lays it, but at alpha 0 it takes no taps: this lesson gives no hint.
-  help = classHelp::addHelpDraw();
-  stage->add(help);
-  help->btHelp->setPosition(kHelp.x, kHelp.y);
+  help = letterKit::addHintButton(*stage);
   help->btHelp->setAlpha(0);
 }
 

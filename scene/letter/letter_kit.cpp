@@ -98,6 +98,20 @@ std::shared_ptr<engine::Group> createItemLook(const dataImage::CatalogueItem& it
   return createItemStand(item);
 }
 
+std::shared_ptr<engine::Picture> newAnswerTable(engine::Group& group) {
+  auto table = engine::newImage(&group, "images/scene/other/table2.png");
+  table->setPosition(400, 300);
+  table->setScale(0.5, 0.4);
+  return table;
+}
+
+std::shared_ptr<classHelp::HelpButton> addHintButton(engine::Group& stage) {
+  auto help = classHelp::addHelpDraw();
+  stage.add(help);
+  help->btHelp->setPosition(40, 240);
+  return help;
+}
+
 std::string drawCategory() {
   return std::string(kCategories[static_cast<size_t>(engine::random(1, static_cast<int64_t>(std::size(kCategories))) - 1)]);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "class/classCreate/word.hpp"
+#include "class/classHelp.hpp"
 #include "class/classVocabulary.hpp"
 #include "engine/display.hpp"
 #include "engine/picture.hpp"
@@ -87,6 +88,12 @@ std::shared_ptr<ItemStand> createItemStand(const dataImage::CatalogueItem& item)
 bool showsAsBasket(std::string_view cate);
 // The item as an answer looks: a basket heaped with copies for fruits and vegetables, a stand otherwise.
 std::shared_ptr<engine::Group> createItemLook(const dataImage::CatalogueItem& item, std::string_view cate);
+
+// ---- the table and the hint button of the answer lessons
+// The table the answers stand on: "images/scene/other/table2.png" at (400, 300), x scale 0.5, y scale 0.4.
+std::shared_ptr<engine::Picture> newAnswerTable(engine::Group& group);
+// The drawn hint's button, put on the stage with its think button at (40, 240).
+std::shared_ptr<classHelp::HelpButton> addHintButton(engine::Group& stage);
 
 // ---- category draws of the answer lessons
 // One of "clothes", "foods", "fruits", "schools", "toys" and "vegetables", drawn uniformly.
