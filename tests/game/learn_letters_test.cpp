@@ -120,20 +120,8 @@ TEST_F(LettersLesson, TheMenusNextDuringThePraiseGivesOneWalkAndOneNextScene) {
   }
   ASSERT_EQ(l->phase(), LessonPhase::celebrating);
   ASSERT_FALSE(INIT.lockScene->visible);
-  auto& menu = *INIT.layerButton;
-  tapObject(menu.btShowView);
-  rt->advance(1600);
-  ASSERT_TRUE(menu.isShow);
-  tapObject(menu.btNext);
   // The lesson's own scene change still comes; the changer takes only the first.
-  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != kScene; }, 20000));
-  const std::string next = engine::scenes().currentSceneName();
-  rt->advance(15000);
-  EXPECT_EQ(engine::scenes().currentSceneName(), next);
-  int opened = 0;
-  for (const auto& e : engine::scenes().log())
-    if (e.event == "show" && e.phase == "did" && e.name != kScene) ++opened;
-  EXPECT_EQ(opened, 1);
+  menuNextOpensOneNextScene(kScene);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 

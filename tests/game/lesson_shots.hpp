@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
 #include "engine/picture.hpp"
@@ -86,6 +87,23 @@ class SingleLessonTest : public LessonTest {
     for (const auto& e : audioLog(channel))
       if (e.event == engine::AudioEvent::play && e.t >= t) keys.push_back(e.key);
     return keys;
+  }
+  // With the lock lowered while the lesson still celebrates: the menu's next leaves, the lesson's own scene
+  // change still falls due, and the changer takes only the first: one next scene opens and stays.
+  void menuNextOpensOneNextScene(const std::string& scene) {
+    auto& menu = *INIT.layerButton;
+    tapObject(menu.btShowView);
+    rt->advance(1600);
+    ASSERT_TRUE(menu.isShow);
+    tapObject(menu.btNext);
+    ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 20000));
+    const std::string next = engine::scenes().currentSceneName();
+    rt->advance(15000);
+    EXPECT_EQ(engine::scenes().currentSceneName(), next);
+    int opened = 0;
+    for (const auto& e : engine::scenes().log())
+      if (e.event == "show" && e.phase == "did" && e.name != scene) ++opened;
+    EXPECT_EQ(opened, 1);
   }
   // Saves the stage under build/tests/screenshots to be looked at.
   static void shoot(const std::string& name) {

@@ -1,0 +1,108 @@
+// The number on the shelf: the numeral flies for 500 ms + its number's clip; each counted place takes 200 ms
+// + its clip. For 0 there is nothing to fly to or count: the praise follows 200 ms + the clip after the tap.
+#include "scene/number/learn_number.hpp"
+
+#include <string>
+
+#include "class/lesson/shelf_fill.hpp"
+#include "engine/random.hpp"
+
+const LessonRow LearnNumberRow{.scene = "scene.number.learn_number",
+                               .guard = Guard::objectFlag,
+                               .lowerLockAfterSolve = true};
+
+namespace {
+
+// The wide cabinet with one divider, cut into exactly ten places: 1 to 5 on the upper level (slot centres
+// y 180, floor 217.5), 6 to 10 on the lower (y 340, floor 377.5), at x 160, 290, 420, 550, 680.
+const shelfFill::ShelfSpec kShelf{.type = 1400, .compartments = 1, .sx = 0.5, .x = 420, .y = 240,
+                                  .cellWidth = 130, .cellHeight = 75};
+constexpr double kNumeralX = 400, kNumeralY = 220;
+// The flight lasts this + the number's clip; for 0 the wait before the praise does.
+constexpr double kFlight = 500, kZeroWait = 200;
+
+std::string numeralPath(int n) { return "images/number/" + std::to_string(n) + ".png"; }
+
+}  // namespace
+
+LearnNumber::LearnNumber(std::optional<int> number) : LessonFrame(LearnNumberRow), number_(number) {}
+
+void LearnNumber::build() {
+  shelf = shelfFill::build(*content, kShelf);
+
+  n = number_ ? *number_ : int(engine::random(0, 10));
+  numeral = engine::newImage(content.get(), numeralPath(n));
+  numeral->name = "numeral";
+  numeral->setPosition(kNumeralX, kNumeralY);
+  onTap(numeral, [this] {
+    isClick = false;
+    acknowledge(numeral, {.burstGroup = content});
+    teach(Solver::child);
+  }, [this] { return isClick; });
+
+  const double scale = shelfScale(n);
+  for (int i = 1; i <= n; ++i) {
+    auto p = engine::newImage(nullptr, numeralPath(i));
+    p->name = "shelf" + std::to_string(i);
+    p->setScale(scale);
+    p->setAlpha(0);
+    shelfFill::standOnSlot(*shelf, p, i, shelfFill::liftAtScale(*p, scale));
+    shelfNumerals.push_back(p);
+  }
+
+  question.text = "Let's learn the number " + std::to_string(n) + ".";
+  question.file = "voice_learn_number";
+  question.file2 = classLearn::Piece("numbers", n);
+}
+
+void LearnNumber::teach(Solver who) {
+  const double t = say("numbers", std::to_string(n));
+  if (n == 0) {
+    later(kZeroWait + t, [this, who] {
+      stopBurst();
+      afterFlight(who);
+    });
+    return;
+  }
+  const double scale = shelfScale(n);
+  flight.fly(numeral, {.target = shelfNumerals[size_t(n) - 1], .time = kFlight + t, .scale = scale},
+             [this, who] { afterFlight(who); });
+}
+
+void LearnNumber::afterFlight(Solver who) {
+  // The count and the praise run with the lock lowered; nothing of the lesson answers a tap any more.
+  if (who == Solver::child) setPhase(LessonPhase::celebrating);
+  unlockTouch();
+  stopIdle();
+  if (n == 0) {
+    solve(who);
+    return;
+  }
+  run.start(countSteps(), {.onDone = [this, who] { solve(who); }});
+}
+
+std::vector<CountStep> LearnNumber::countSteps() const {
+  std::vector<CountStep> steps;
+  for (int i = 1; i < n; ++i)
+    steps.push_back({std::to_string(i), shelfNumerals[size_t(i) - 1], CountKind::appear, nullptr});
+  if (n >= 1) steps.push_back({std::to_string(n), numeral, CountKind::handOver, shelfNumerals[size_t(n) - 1]});
+  return steps;
+}
+
+void LearnNumber::demonstrate() {
+  isClick = false;
+  burst(numeral, content);
+  teach(Solver::demo);
+}
+
+void LearnNumber::teardown() {
+  if (shelf) shelf->removeObject();
+  if (numeral) numeral->remove();
+}
+
+std::optional<Move> LearnNumber::nextMove() const {
+  if (phase() != LessonPhase::open || !isClick) return std::nullopt;
+  return Move{numeral, {}};
+}
+
+std::unique_ptr<LessonFrame> makeLearnNumber() { return std::make_unique<LearnNumber>(); }
