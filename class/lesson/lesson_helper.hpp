@@ -27,6 +27,7 @@ class LessonHelper {
                        engine::TweenOptions options = {}, const std::string& name = {}) {
     return frame_.move(o, to, std::move(options), name);
   }
+  void keep(engine::TweenId id) { frame_.keep(id); }
   void lockTouch() { frame_.lockTouch(); }
   void unlockTouch() { frame_.unlockTouch(); }
   bool locked() const { return frame_.locked(); }

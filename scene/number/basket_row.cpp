@@ -1,12 +1,16 @@
 #include "scene/number/basket_row.hpp"
 
 #include "engine/random.hpp"
+#include "plugin/plimbTransition/plimbTransition.hpp"
 
 namespace {
 
 // A tapped basket is shown here, this large.
 constexpr engine::Point kShowAt{400, 240};
 constexpr double kShowScale = 0.4;
+// Four baskets under four posters; the table a little wider than the row.
+const BasketRowLayout kFour{.xs = {122.5, 307.5, 492.5, 677.5}, .tableXScale = 0.6, .basketScale = 0.1};
+constexpr double kNumeralsPopIn = 1000;
 
 }  // namespace
 
@@ -57,6 +61,23 @@ void BasketRow::build(engine::Group& group, const std::vector<std::optional<data
   }
 }
 
+void BasketRow::buildFour(engine::Group& group, int first) {
+  const std::string category = drawCategory();
+  std::vector<std::optional<dataImage::CatalogueItem>> items;
+  std::vector<int> counts;
+  for (int i = 0; i < 4; ++i) {
+    items.push_back(dataImage::getItemFromCate(category));
+    counts.push_back(first + i);
+  }
+  build(group, items, counts, kFour);
+}
+
+void BasketRow::popInNumerals() {
+  for (const auto& b : baskets)
+    if (b.numeral)
+      keep(plimbTransition::showAlpha(b.numeral, {.time = kNumeralsPopIn, .transition = engine::Ease::outBounce}));
+}
+
 void BasketRow::tappable() {
   for (const auto& b : baskets) {
     std::weak_ptr<classCreate::Tray> weak = b.tray;
@@ -98,4 +119,20 @@ NumeralCard newNumeralCard(const std::string& prefix, int idx, int value, double
   c.value = value;
   c.maxScale = maxScale;
   return c;
+}
+
+std::vector<NumeralCard> layNumeralCards(engine::Group& group, const std::string& prefix,
+                                         const std::vector<int>& values, const std::vector<double>& xs,
+                                         const answerRow::Layout& layout, double maxScale,
+                                         std::vector<std::shared_ptr<engine::Picture>>* plates) {
+  std::vector<NumeralCard> cards;
+  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
+  for (size_t i = 0; i < values.size(); ++i) {
+    cards.push_back(newNumeralCard(prefix, static_cast<int>(i) + 1, values[i], maxScale));
+    groups.push_back(cards.back().group);
+  }
+  answerRow::Row row = answerRow::lay(group, groups, xs, layout);
+  for (auto& c : cards) c.home = Home::of(*c.group);
+  if (plates) *plates = std::move(row.plates);
+  return cards;
 }

@@ -14,6 +14,7 @@
 
 #include "class/classCreate/tray.hpp"
 #include "class/classSpeaker.hpp"
+#include "class/lesson/answer_row.hpp"
 #include "class/lesson/counting_run.hpp"
 #include "class/lesson/flight.hpp"
 #include "class/lesson/show_large.hpp"
@@ -55,6 +56,11 @@ class BasketRow : public LessonHelper {
   // Lays the row out in group (design units): basket i holds counts[i] copies of items[i].
   void build(engine::Group& group, const std::vector<std::optional<dataImage::CatalogueItem>>& items,
              const std::vector<int>& counts, const BasketRowLayout& layout);
+  // The row of four baskets holding first to first + 3 copies of items of one category drawn for the row (an
+  // item drawn anew for every basket), each poster with its numeral.
+  void buildFour(engine::Group& group, int first);
+  // The numerals pop in (a second, bouncing) to the alpha they have.
+  void popInNumerals();
   // From now on a basket tapped while the lesson is open is shown large and says its count.
   void tappable();
   // From now on each numeral says its number when tapped while it is shown.
@@ -82,3 +88,9 @@ struct NumeralCard {
   bool landed = false;
 };
 NumeralCard newNumeralCard(const std::string& prefix, int idx, int value, double maxScale);
+// Cards of the values (card i gets idx i + 1) laid in the row at xs, each remembering its place; the plates
+// under them, where the layout has plates, go to plates.
+std::vector<NumeralCard> layNumeralCards(engine::Group& group, const std::string& prefix,
+                                         const std::vector<int>& values, const std::vector<double>& xs,
+                                         const answerRow::Layout& layout, double maxScale,
+                                         std::vector<std::shared_ptr<engine::Picture>>* plates = nullptr);

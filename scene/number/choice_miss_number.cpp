@@ -10,14 +10,12 @@ const LessonRow ChoiceMissNumberRow{.scene = "scene.number.choice_miss_number",
 
 namespace {
 
-// Four baskets under four posters; the table a little wider than the row.
-const BasketRowLayout kRow{.xs = {122.5, 307.5, 492.5, 677.5}, .tableXScale = 0.6, .basketScale = 0.1};
 // Three cards at the bottom, in the answer group at the origin; a card lands at its numeral's size.
 const std::vector<double> kCardPlaces{250, 450, 650};
 const answerRow::Layout kCards{.cardY = 420, .cardScale = 0.4};
 constexpr double kMaxScale = 0.35;
-// Entrance: the numerals pop in, the cards pop in faster.
-constexpr double kNumeralsPopIn = 1000, kCardsPopIn = 500;
+// Entrance: the cards pop in faster than the numerals.
+constexpr double kCardsPopIn = 500;
 // A card flies for 500 ms + its numeral's length; after a right card the cards fade out.
 constexpr double kFlight = 500, kAnswersFade = 1000;
 // A wrong card rests in the gap through the comfort, then goes home in this time.
@@ -31,34 +29,19 @@ ChoiceMissNumber::ChoiceMissNumber(std::optional<int> firstCount, std::optional<
 void ChoiceMissNumber::build() {
   // The draws: the first count, the category, an item per basket, the missing place, the cards.
   N = firstCount_ ? *firstCount_ : BasketRow::drawFirstCount();
-  const std::string category = BasketRow::drawCategory();
-  std::vector<std::optional<dataImage::CatalogueItem>> items;
-  std::vector<int> counts;
-  for (int i = 0; i < 4; ++i) {
-    items.push_back(dataImage::getItemFromCate(category));
-    counts.push_back(N + i);
-  }
+  baskets.buildFour(*content, N);
   const int k = static_cast<int>(engine::random(1, 4));
   hiddenPlace = hiddenPlace_ ? *hiddenPlace_ : k;
   const std::vector<int> values = answerRow::values(N + hiddenPlace - 1, answerRow::range(1, 10));
   const std::vector<double> xs = answerRow::deal(kCardPlaces, values.size());
 
-  baskets.build(*content, items, counts, kRow);
   hideNumber = baskets.baskets[static_cast<size_t>(hiddenPlace - 1)].numeral;
   hideNumber->visible = false;
 
   answers = sideGroup(SidePlacement::origin);
   answers->name = "answers";
-  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
-  for (size_t i = 0; i < values.size(); ++i) {
-    cards.push_back(newNumeralCard("images/number/", static_cast<int>(i) + 1, values[i], kMaxScale));
-    groups.push_back(cards.back().group);
-  }
-  answerRow::lay(*answers, groups, xs, kCards);
-  for (size_t i = 0; i < cards.size(); ++i) {
-    cards[i].home = Home::of(*cards[i].group);
-    onTap(cards[i].group, [this, i] { tapped(i); });
-  }
+  cards = layNumeralCards(*answers, "images/number/", values, xs, kCards, kMaxScale);
+  for (size_t i = 0; i < cards.size(); ++i) onTap(cards[i].group, [this, i] { tapped(i); });
   baskets.tappable();
 
   question.text = "Count and find the missing number.";
@@ -68,8 +51,7 @@ void ChoiceMissNumber::build() {
 void ChoiceMissNumber::entrance(engine::ScenePhase phase) {
   if (phase != engine::ScenePhase::will) return;
   // The missing numeral goes through it too, unseen.
-  for (const auto& b : baskets.baskets)
-    keep(plimbTransition::showAlpha(b.numeral, {.time = kNumeralsPopIn, .transition = engine::Ease::outBounce}));
+  baskets.popInNumerals();
   for (const auto& c : cards)
     keep(plimbTransition::showAlpha(c.group, {.time = kCardsPopIn, .transition = engine::Ease::outBounce}));
 }
