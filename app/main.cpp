@@ -12,6 +12,7 @@
 #include "app/autoplay.hpp"
 #include "app/monkey.hpp"
 #include "app/run_log.hpp"
+#include "class/lesson/lesson_frame.hpp"
 #include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
@@ -111,8 +112,23 @@ int main(int argc, char** argv) {
     engine::device::mixWithOtherAudio();
     engine::audio();
 
-    // A screenshot at every scene change, and one at the end.
-    if (shots.on()) engine::scenes().addDidShowObserver(shoot);
+    // A screenshot at every scene change, a second one of a lesson once it opens to the child (its things
+    // in place and the question up), and one at the end.
+    bool lessonShot = true;
+    if (shots.on()) {
+      engine::scenes().addDidShowObserver([&](const std::string& name) {
+        shoot(name);
+        lessonShot = false;
+      });
+      rt.onFrame([&](double) {
+        if (lessonShot) return;
+        auto* lesson = dynamic_cast<LessonFrame*>(engine::scenes().currentScene());
+        if (lesson && lesson->phase() == LessonPhase::open) {
+          lessonShot = true;
+          shoot(lesson->name() + "-open");
+        }
+      });
+    }
     if (o.autoplay) app::startAutoplay();
     std::unique_ptr<app::Monkey> monkey;
     if (o.monkey) monkey = std::make_unique<app::Monkey>(o.seed.value_or(0));
