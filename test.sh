@@ -20,7 +20,7 @@ if command -v xvfb-run >/dev/null 2>&1; then tests/window/run.sh build/release; 
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_SANITIZE=ON \
       -DVENDARO_BUILD_BENCH=OFF -DVENDARO_GENERATE_ASSETS=OFF \
-      -DVENDARO_ASSETS_DIR="$PWD/build/release/assets" >/dev/null
+      -DVENDARO_ASSETS_DIR="$PWD/build/release/assets" -DVENDARO_OTHER_GAME="$PWD/build/release/app/vendaro" >/dev/null
 cmake --build build/sanitize -j"$build_jobs"
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
