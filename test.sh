@@ -17,6 +17,8 @@ cmake --build build/release -j"$build_jobs"
 (cd build/release && ctest --output-on-failure -j"$jobs")
 # The window test needs a display: a virtual X server gives it one where xvfb-run is installed.
 if command -v xvfb-run >/dev/null 2>&1; then tests/window/run.sh build/release; fi
+# The loaders of the saved records under libFuzzer, a few seconds each.
+tests/fuzz/run.sh build/release 5
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_SANITIZE=ON \
       -DVENDARO_BUILD_BENCH=OFF -DVENDARO_GENERATE_ASSETS=OFF \
