@@ -5,7 +5,6 @@
 #include <string>
 
 #include "class/lesson/shelf_fill.hpp"
-#include "engine/random.hpp"
 
 const LessonRow LearnNumberRow{.scene = "scene.number.learn_number",
                                .guard = Guard::objectFlag,
@@ -21,28 +20,19 @@ constexpr double kNumeralX = 400, kNumeralY = 220;
 // The flight lasts this + the number's clip; for 0 the wait before the praise does.
 constexpr double kFlight = 500, kZeroWait = 200;
 
-std::string numeralPath(int n) { return "images/number/" + std::to_string(n) + ".png"; }
-
 }  // namespace
 
-LearnNumber::LearnNumber(std::optional<int> number) : LessonFrame(LearnNumberRow), number_(number) {}
+LearnNumber::LearnNumber(std::optional<int> number) : OneNumeralLesson(LearnNumberRow, number) {}
 
 void LearnNumber::build() {
   shelf = shelfFill::build(*content, kShelf);
 
-  n = number_ ? *number_ : int(engine::random(0, 10));
-  numeral = engine::newImage(content.get(), numeralPath(n));
-  numeral->name = "numeral";
-  numeral->setPosition(kNumeralX, kNumeralY);
-  onTap(numeral, [this] {
-    isClick = false;
-    acknowledge(numeral, {.burstGroup = content});
-    teach(Solver::child);
-  }, [this] { return isClick; });
+  // The numeral stands in front of the shelf; the idle timer runs on until it has landed.
+  makeNumeral(kNumeralX, kNumeralY, 1, 1, false);
 
   const double scale = shelfScale(n);
   for (int i = 1; i <= n; ++i) {
-    auto p = engine::newImage(nullptr, numeralPath(i));
+    auto p = engine::newImage(nullptr, "images/number/" + std::to_string(i) + ".png");
     p->name = "shelf" + std::to_string(i);
     p->setScale(scale);
     p->setAlpha(0);
@@ -89,20 +79,9 @@ std::vector<CountStep> LearnNumber::countSteps() const {
   return steps;
 }
 
-void LearnNumber::demonstrate() {
-  isClick = false;
-  burst(numeral, content);
-  teach(Solver::demo);
-}
-
 void LearnNumber::teardown() {
   if (shelf) shelf->removeObject();
   if (numeral) numeral->remove();
-}
-
-std::optional<Move> LearnNumber::nextMove() const {
-  if (phase() != LessonPhase::open || !isClick) return std::nullopt;
-  return Move{numeral, {}};
 }
 
 std::unique_ptr<LessonFrame> makeLearnNumber() { return std::make_unique<LearnNumber>(); }

@@ -12,10 +12,10 @@
 #include "class/classShelf.hpp"
 #include "class/lesson/counting_run.hpp"
 #include "class/lesson/flight.hpp"
-#include "class/lesson/lesson_frame.hpp"
 #include "engine/picture.hpp"
+#include "scene/number/one_numeral.hpp"
 
-class LearnNumber final : public LessonFrame {
+class LearnNumber final : public OneNumeralLesson {
  public:
   // A visit with its own draw; a number given fixes n.
   explicit LearnNumber(std::optional<int> number = std::nullopt);
@@ -23,9 +23,6 @@ class LearnNumber final : public LessonFrame {
   // The scale of the numerals on the shelf: smaller when ten must fit.
   static double shelfScale(int n) { return n == 10 ? 0.36 : 0.4; }
 
-  int n = 0;
-  std::shared_ptr<engine::Picture> numeral;
-  bool isClick = true;  // until the one tap (or the demonstration)
   std::shared_ptr<classShelf::Shelf> shelf;
   // Numeral i on place i (index i - 1), clear until counted; none for n = 0.
   std::vector<std::shared_ptr<engine::Picture>> shelfNumerals;
@@ -33,19 +30,15 @@ class LearnNumber final : public LessonFrame {
   // The count after the flight: 1 to n - 1 appear on their places, then the flown numeral hands over to n.
   std::vector<CountStep> countSteps() const;
 
-  std::optional<Move> nextMove() const override;
-
  protected:
   void build() override;
-  void demonstrate() override;
   void teardown() override;
+  // The number said and the flight onto place n (or, for 0, a wait), then the count and the praise.
+  void teach(Solver who) override;
 
  private:
-  // The number said and the flight onto place n (or, for 0, a wait), then the count and the praise.
-  void teach(Solver who);
   void afterFlight(Solver who);
 
-  std::optional<int> number_;
   Flight flight{*this};
   CountingRun run{*this};
 };
