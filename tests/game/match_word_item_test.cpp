@@ -5,6 +5,7 @@
 // places only what is left.
 #include "scene/letter/match_word_item.hpp"
 
+#include <cmath>
 #include <set>
 
 #include "class/classAutoRun.hpp"
@@ -51,6 +52,11 @@ class WordsToItems : public SingleLessonTest {
     EXPECT_DOUBLE_EQ(lab.label->xScale, 0.4);
   }
   double lastDetail(const std::string& event) const { return std::stod(lessonEvents(event).back().detail); }
+};
+
+class WordsToItemsOn1024x768 : public WordsToItems {
+ public:
+  WordsToItemsOn1024x768() { screen = {1024, 768}; }
 };
 
 }  // namespace
@@ -340,6 +346,44 @@ TEST_F(WordsToItems, TheDemonstrationAfterOnePlacementPlacesOnlyTheRestInLabelOr
   const auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + lastDetail("praise") + 2000, 0.5);
+  EXPECT_EQ(INIT.numberPlayedScene, 0);
+}
+
+TEST_F(WordsToItemsOn1024x768, OnAnotherScreenShapeATapLandsOnThePlateAndTheMarginIsCountedOnScreen) {
+  ASSERT_DOUBLE_EQ(INIT.contentScaleY, 0.8);
+  auto* l = openReady(11);
+  ASSERT_NE(l, nullptr);
+  place(*l, 0);
+  expectOnPlate(*l, 0);
+  const auto& own = l->items[size_t(l->labels[1].idx) - 1];
+  const engine::Bounds plate = own.plate->screenBounds();
+  const size_t comforts = lessonEvents("comfort").size();
+  dropAt(*l, 1, {plate.centre().x, plate.yMax + 25});
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 10000));
+  EXPECT_EQ(lessonEvents("comfort").size(), comforts);
+  expectOnPlate(*l, 1);
+}
+
+TEST_F(WordsToItems, ALabelHeldWhenTheDemonstrationBeginsIsPlacedOnceAndItsReleaseDoesNothing) {
+  auto* l = openReady(12);
+  ASSERT_NE(l, nullptr);
+  place(*l, 0);
+  const auto& held = l->labels[2];
+  const engine::Point c = centre(*held.label);
+  touchBegan(6, c.x, c.y);
+  touchMoved(6, c.x - 100, c.y - 60);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
+  // The demonstration takes over: the held label stops following the finger.
+  touchMoved(6, c.x + 150, c.y - 150);
+  rt->runFrame();
+  EXPECT_GT(std::abs(centre(*held.label).x - (c.x + 150)), 20);
+  ASSERT_TRUE(advanceUntil([&] { return l->placed == 3; }, 10000));
+  touchEnded(6, c.x, c.y);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
+  EXPECT_EQ(l->placed, 3);
+  for (size_t i = 0; i < 3; ++i) expectOnPlate(*l, i);
+  rt->advance(20000);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
