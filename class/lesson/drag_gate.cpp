@@ -51,12 +51,9 @@ void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const
     case engine::Phase::began:
       began(self, entry, e);
       return;
-    case engine::Phase::moved: {
-      if (!mine || !self->parent()) return;
-      engine::Point to = self->parent()->toLocal({e.x + held_->offset.x, e.y + held_->offset.y});
-      self->setPosition(to.x, to.y);
+    case engine::Phase::moved:
+      if (mine) follow(*self, e);
       return;
-    }
     case engine::Phase::cancelled:
       if (!mine) return;
       held_.reset();
@@ -65,6 +62,8 @@ void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const
       return;
     case engine::Phase::ended: {
       if (!mine) return;
+      // The finger may be lifted somewhere its last move did not report: the object is judged where it lets go.
+      follow(*self, e);
       engine::Point down = held_->down;
       held_.reset();
       stopBurst();
@@ -80,6 +79,12 @@ void DragGate::touched(const std::shared_ptr<engine::DisplayObject>& self, const
       return;
     }
   }
+}
+
+void DragGate::follow(engine::DisplayObject& self, const engine::TouchEvent& e) {
+  if (!held_ || !self.parent()) return;
+  engine::Point to = self.parent()->toLocal({e.x + held_->offset.x, e.y + held_->offset.y});
+  self.setPosition(to.x, to.y);
 }
 
 void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e) {

@@ -3,9 +3,10 @@
 // A touch-down acts at once: the lock goes up and the lesson is Holding; the object takes the touch, keeps
 // the finger's offset and remembers where it stood and how large it was; the click plays, the lesson's own
 // touch-down step runs (a voice), hearts burst from it, and it moves to the top of the front group at the
-// same place on screen (so a shelf's bounds no longer include it). It then follows the finger. A release
-// within the radius of the touch-down point on both axes (edges included, however far the finger wandered in
-// between) is a tap; any other release is a drop, which the lesson judges by the object's centre on screen.
+// same place on screen (so a shelf's bounds no longer include it). It then follows the finger, to where it
+// is lifted. A release within the radius of the touch-down point on both axes (edges included, however far
+// the finger wandered in between) is a tap; any other release is a drop, which the lesson judges by the
+// object's centre on screen.
 // A system cancel stops the hearts and opens the lesson again, the object left where it was let go.
 //
 // When the idle demonstration begins while a drag is held, the drag ends as a cancel: the hearts stop, the
@@ -75,6 +76,8 @@ class DragGate : public LessonHelper {
   };
   void touched(const std::shared_ptr<engine::DisplayObject>& self, const engine::TouchEvent& e);
   void began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e);
+  // The held object to the finger, keeping the offset of the touch-down.
+  void follow(engine::DisplayObject& self, const engine::TouchEvent& e);
 
   std::unordered_map<uint64_t, Entry> entries_;
   std::optional<Held> held_;

@@ -23,6 +23,11 @@ constexpr double kBarSlide = 500;
 constexpr double kQuestionDelay = 500;   // the bar's arrival to the question
 constexpr double kRemoveAfterHide = 1000;
 
+// Where the corrected content stands: the 800 x 480 design space centred on the screen.
+engine::Point contentPlace() {
+  return {400 - 800 * INIT.contentScaleX / 2, 240 - 480 * INIT.contentScaleY / 2};
+}
+
 }  // namespace
 
 const char* lessonPhaseName(LessonPhase p) {
@@ -63,8 +68,7 @@ void LessonFrame::create(const std::any&) {
   content->name = "content";
   build();
   classFunction::changeRatio(content);
-  content->x = 400 - 800 * INIT.contentScaleX / 2;
-  content->y = 240 - 480 * INIT.contentScaleY / 2;
+  content->setPosition(contentPlace().x, contentPlace().y);
 
   question.fontSize = row_.fontSize;
   bar = classQuestion::newQuestion(question);
@@ -85,10 +89,8 @@ std::shared_ptr<engine::Group> LessonFrame::sideGroup(SidePlacement placement) {
   int at = stage->indexOf(content.get());
   stage->insert(static_cast<size_t>(at + 1 + static_cast<int>(sideGroups_.size())), g);
   classFunction::changeRatio(g);
-  if (placement == SidePlacement::likeContent) {
-    g->x = content->x;
-    g->y = content->y;
-  }
+  // Lessons make their side groups while they build, before the content is placed: place it the same way.
+  if (placement == SidePlacement::likeContent) g->setPosition(contentPlace().x, contentPlace().y);
   sideGroups_.push_back(g);
   return g;
 }
