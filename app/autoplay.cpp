@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "class/lesson/lesson_frame.hpp"
 #include "class/lesson/lesson_log.hpp"
@@ -9,6 +10,7 @@
 #include "engine/resources.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene_manager.hpp"
+#include "scene/registry.hpp"
 #include "scene/title.hpp"
 
 namespace app {
@@ -23,6 +25,8 @@ struct State {
   std::string scene;
   double since = 0;
   AutoplayReport report;
+  bool untilAllPlayed = false;
+  std::set<std::string> played;
 };
 
 State& state() {
@@ -53,6 +57,11 @@ void onDidShow(const std::string& name) {
     std::printf("lesson %s: %s in %.1f s\n", s.scene.c_str(), howItEnded(s.scene).c_str(), (now - s.since) / 1000);
     ++s.report.lessons;
     lessonLog().clear();
+    s.played.insert(s.scene);
+    if (s.untilAllPlayed && s.played.size() >= lessonScenes().size()) {
+      engine::runtime().quit();
+      return;
+    }
   }
   if (name == "scene.achivement") {
     ++s.report.rewards;
@@ -70,8 +79,9 @@ void onDidShow(const std::string& name) {
 
 }  // namespace
 
-void startAutoplay() {
+void startAutoplay(bool untilAllPlayed) {
   state() = State{};
+  state().untilAllPlayed = untilAllPlayed;
   lessonLogging() = true;
   auto& sm = engine::scenes();
   sm.addDidShowObserver([](const std::string& name) { onDidShow(name); });

@@ -17,8 +17,9 @@ struct AutoplayReport {
   bool ok() const { return stuck.empty() && missing.empty(); }
 };
 
-// Starts watching the scene changes and pressing Play on the title; call before the run.
-void startAutoplay();
+// Starts watching the scene changes and pressing Play on the title; call before the run. With untilAllPlayed
+// the run ends once every lesson has ended at least once.
+void startAutoplay(bool untilAllPlayed = false);
 // Checks for a scene that has stayed current too long; call once the run has ended.
 AutoplayReport finishAutoplay();
 

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         }
       });
     }
-    if (o.autoplay) app::startAutoplay();
+    if (o.autoplay) app::startAutoplay(o.headless && !o.seconds && !o.monkey);
     std::unique_ptr<app::Monkey> monkey;
     if (o.monkey) monkey = std::make_unique<app::Monkey>(o.seed.value_or(0));
     if (!o.logFile.empty()) app::startRunLog();

@@ -105,7 +105,8 @@ std::string launchUsage(const std::string& program) {
          "  --assets DIR        where the game's pictures and sounds are\n"
          "  --size WxH          the screen's size in pixels (the window's too)\n"
          "  --platform NAME     the platform name the game sees\n"
-         "  --autoplay          let every lesson's demonstration solve it\n"
+         "  --autoplay          let every lesson's demonstration solve it (headless and without\n"
+         "                      --seconds: until every lesson has played once)\n"
          "  --monkey            touch, drag and press back at random (seeded by --seed)\n"
          "  --log FILE          write every scene change, sound started and save to FILE\n"
          "  --help              this text\n";
