@@ -168,6 +168,19 @@ TEST_F(FoodsUnderNumeral, ZeroPraisesRightAfterTheBrighteningAndIsCounted) {
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
+TEST_F(FoodsUnderNumeral, WithoutNumberVoicesOnlyThe100MsPauseFollowsEachFood) {
+  numberClips(0);
+  auto* l = openWith(5);
+  untilOpen();
+  const double tapped = rt->now();
+  tapObject(l->numeral);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
+  // The numeral brightens in 500 ms; each food then takes its 500 ms fade and the 100 ms pause.
+  EXPECT_NEAR(lessonEvents("praise")[0].t, tapped + 500 + 5 * 600, 0.5);
+  EXPECT_EQ(l->count, 5);
+  for (const auto& p : l->foods) EXPECT_DOUBLE_EQ(p->alpha(), 1);
+}
+
 TEST_F(FoodsUnderNumeral, ATouchEndingOutsideOrASecondTapDoesNothing) {
   auto* l = openWith(4);
   untilOpen();

@@ -153,6 +153,20 @@ TEST_F(NumberOnShelf, ZeroLeavesTheShelfEmptyAndPraises200MsAfterItsClip) {
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
+TEST_F(NumberOnShelf, WithoutNumberVoicesTheFlightTakes500MsAndEachCountedPlace200) {
+  for (int i = 0; i <= 10; ++i) setSoundLength("numbers/" + std::to_string(i), 0);
+  auto* l = openWith(4);
+  untilOpen();
+  const double tapped = rt->now();
+  tapObject(l->numeral);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
+  const auto steps = lessonEvents("countStep");
+  ASSERT_EQ(steps.size(), 4u);
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i].t, tapped + 500 + 200 * double(i), 0.5) << i;
+  EXPECT_NEAR(lessonEvents("praise")[0].t, tapped + 500 + 4 * 200, 0.5);
+  for (const auto& p : l->shelfNumerals) EXPECT_DOUBLE_EQ(p->alpha(), 1);
+}
+
 TEST_F(NumberOnShelf, ATouchEndingOutsideOrASecondTapDoesNothing) {
   auto* l = openWith(4);
   untilOpen();

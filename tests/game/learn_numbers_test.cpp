@@ -131,6 +131,26 @@ TEST_F(NumbersOnBoard, AfterTheThirdNumeralTheBoardSpeaksDuringThePraiseButTheNu
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
+TEST_F(NumbersOnBoard, TheMenusNextDuringThePraiseGivesOneWalkAndOneNextScene) {
+  auto* l = openWith({9, 2, 6});
+  untilOpen();
+  for (size_t i = 0; i < 3; ++i) tapAndWait(*l, i);
+  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
+  ASSERT_FALSE(INIT.lockScene->visible);
+  menuNextOpensOneNextScene(kScene);
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+}
+
+TEST_F(NumbersOnBoard, WithoutItsVoiceANumeralTurnsSolidIn500Ms) {
+  for (int v = 0; v <= 10; ++v) setSoundLength("numbers/" + std::to_string(v), 0);
+  auto* l = openWith({5, 1, 10});
+  untilOpen();
+  const double tapped = rt->now();
+  tapAndWait(*l, 2);
+  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 0.5);
+  EXPECT_DOUBLE_EQ(l->numerals[2].picture->alpha(), 1);
+}
+
 TEST_F(NumbersOnBoard, TheBoardCutsTheQuestionAndNeverChangesTheCount) {
   setSoundLength("questions/voice_learn_numbers", 3000);
   auto* l = openWith({2, 4, 6});
