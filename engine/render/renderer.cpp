@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/display.hpp"
 #include "engine/log.hpp"
 #include "engine/mask.hpp"
@@ -106,6 +110,9 @@ bool Renderer::init() {
 
 Renderer::~Renderer() {
   if (g_windowRenderer == this) g_windowRenderer = nullptr;
+  for (auto& [id, held] : textures_)
+    if (held.pixels) SDL_FreeSurface(held.pixels);
+  if (stretched_) SDL_FreeSurface(stretched_);
   // Destroying the renderer frees every texture made with it.
   if (r_) SDL_DestroyRenderer(r_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -143,10 +150,13 @@ const Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Im
   if (it != textures_.end()) return &it->second;
   SDL_Texture* t = nullptr;
   bool opaque = false;
+  SDL_Surface* pixels = nullptr;
   if (SDL_Surface* s = img->makeSurface()) {
     t = SDL_CreateTextureFromSurface(r_, s);
     opaque = fullyOpaque(s);
-    SDL_FreeSurface(s);
+    // The offscreen renderer blends tinted and faded copies itself, from the picture's own pixels.
+    if (t && surface_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) pixels = s;
+    else SDL_FreeSurface(s);
   }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -157,7 +167,7 @@ const Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Im
   }
   // A failed image is remembered too, so it is not tried again every frame.
   size_t bytes = t ? size_t(img->width()) * size_t(img->height()) * 4 : 0;
-  auto placed = textures_.emplace(img->id(), HeldTexture{img, t, bytes, opaque}).first;
+  auto placed = textures_.emplace(img->id(), HeldTexture{img, t, bytes, opaque, pixels}).first;
   stats_.textures = textures_.size();
   stats_.textureBytes += bytes;
   return &placed->second;
@@ -167,6 +177,7 @@ void Renderer::sweepTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.image.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
       stats_.textureBytes -= it->second.bytes;
       it = textures_.erase(it);
     } else {
@@ -249,6 +260,7 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
     SDL_Rect s{int(std::lround(src.xMin)), int(std::lround(src.yMin)), int(std::lround(src.width())),
                int(std::lround(src.height()))};
     int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
+    if (!flip && blendOntoSurface(*held, s, d, c)) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     if (flip) SDL_RenderCopyExF(r_, t, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
@@ -263,6 +275,96 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
                      vertex(p[3], c, u0, v1)};
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, t, v, 4, idx, 6);
+}
+
+namespace {
+// x / 255 rounded down, for x up to 255 * 255.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+#if defined(__SSE2__)
+// The same for two pixels whose channels sit in 16-bit lanes, b g r a b g r a.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i blendTwo(__m128i src, __m128i dst, __m128i tint, __m128i opaqueAlpha) {
+  src = div255(_mm_mullo_epi16(src, tint));
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+  src = div255(_mm_mullo_epi16(src, _mm_or_si128(a, opaqueAlpha)));
+  return _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), a))));
+}
+#endif
+
+// Blends n pixels of src onto dst, tinted by c and faded by c.a, with the software renderer's own
+// arithmetic: tint, fade, premultiply, then "over", each step an integer product divided by 255.
+void blendRow(const uint32_t* src, uint32_t* dst, int n, SDL_Color c) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i tint = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a);
+  const __m128i opaqueAlpha = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);  // alpha is not premultiplied
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, opaqueAlpha);
+    __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, opaqueAlpha);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+  for (; i < n; ++i) {
+    uint32_t sp = src[i], dp = dst[i];
+    uint32_t a = div255((sp >> 24) * ma);
+    uint32_t r = div255(div255(((sp >> 16) & 255) * mr) * a);
+    uint32_t g = div255(div255(((sp >> 8) & 255) * mg) * a);
+    uint32_t b = div255(div255((sp & 255) * mb) * a);
+    uint32_t k = 255 - a;
+    dst[i] = ((a + div255((dp >> 24) * k)) << 24) | ((r + div255(((dp >> 16) & 255) * k)) << 16) |
+             ((g + div255(((dp >> 8) & 255) * k)) << 8) | (b + div255((dp & 255) * k));
+  }
+}
+
+uint32_t* pixelAt(SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch) + x;
+}
+}  // namespace
+
+// The software renderer draws a tinted or faded copy through a temporary surface and a generic per-pixel
+// loop. Onto the offscreen target the same pixels come out of SDL's own linear stretch into a surface
+// kept between copies and a blend loop that works on four pixels at a time. Plain copies, which SDL blends
+// on a fast path of its own, anything drawn into a mask's layer and very large copies are left to SDL
+// (false).
+bool Renderer::blendOntoSurface(const HeldTexture& held, const SDL_Rect& src, const SDL_FRect& dst,
+                                const SDL_Color& c) {
+  bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  bool blended = !(held.opaque && c.a == 255);
+  if (!surface_ || depth_ != 0 || !held.pixels || plain || !blended) return false;
+  if (dst.w > 2 * kStageWidth || dst.h > 2 * kStageHeight || std::abs(dst.x) > 1e6f || std::abs(dst.y) > 1e6f)
+    return false;
+  // Where the software renderer puts the copy: each of x, y, w and h cut to a whole pixel.
+  SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+  SDL_Rect s = src;
+  SDL_Rect whole{0, 0, held.pixels->w, held.pixels->h};
+  if (!SDL_IntersectRect(&s, &whole, &s) || d.w <= 0 || d.h <= 0) return true;
+  SDL_Surface* from = held.pixels;
+  if (s.w != d.w || s.h != d.h) {
+    if (!stretched_ || stretched_->w < d.w || stretched_->h < d.h) {
+      int w = std::max(d.w, stretched_ ? stretched_->w : 0), h = std::max(d.h, stretched_ ? stretched_->h : 0);
+      if (stretched_) SDL_FreeSurface(stretched_);
+      stretched_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!stretched_) return false;
+    }
+    SDL_Rect to{0, 0, d.w, d.h};
+    if (SDL_SoftStretchLinear(held.pixels, &s, stretched_, &to) != 0) return false;
+    from = stretched_;
+    s = to;
+  }
+  // Whatever SDL still holds queued goes onto the target first.
+  SDL_RenderFlush(r_);
+  int x0 = std::max(0, d.x), y0 = std::max(0, d.y);
+  int x1 = std::min(surface_->w, d.x + d.w), y1 = std::min(surface_->h, d.y + d.h);
+  for (int y = y0; y < y1; ++y)
+    blendRow(pixelAt(from, s.x + x0 - d.x, s.y + y - d.y), pixelAt(surface_, x0, y), x1 - x0, c);
+  return true;
 }
 
 void Renderer::fillTriangles(std::span<const Point> pts, Color color, double alpha) {

@@ -15,6 +15,9 @@
 
 #include "engine/canvas.hpp"
 
+struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -80,12 +83,14 @@ class Renderer : public Canvas {
   void sweepTextures();
   void maskOnGpu(const MaskImage& mask, const Affine& maskToStage, SDL_Texture* layer);
   void maskOnCpu(const MaskImage& mask, const Affine& maskToStage, SDL_Texture* layer);
+  bool blendOntoSurface(const HeldTexture& held, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& c);
 
   struct HeldTexture {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture;
     size_t bytes;
     bool opaque;  // every pixel fully opaque: drawn unfaded, it needs no blending
+    SDL_Surface* pixels = nullptr;  // offscreen: the picture's pixels, for tinted and faded copies
   };
 
   SDL_Renderer* r_;
@@ -103,6 +108,7 @@ class Renderer : public Canvas {
   bool gpuMasks_ = false;
   int maskMode_ = 0, premultipliedMode_ = 0;  // SDL_BlendMode values
   std::vector<uint32_t> scratch_;
+  SDL_Surface* stretched_ = nullptr;  // offscreen: a scaled copy's pixels before they are blended
 };
 
 // The renderer screenshots draw with: the window's while one is open, else an offscreen one made on

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 
 #include "engine/log.hpp"
@@ -205,6 +206,83 @@ TEST_F(Pictures, AnOpaquePictureCoversWhatLiesBelowAndBlendsOnceFaded) {
   draw();
   EXPECT_TRUE(near(at(300, 240), kRed));
   EXPECT_TRUE(near(at(500, 240), {128, 0, 128}, 8));
+}
+
+// Headless frames blend tinted and faded pictures with their own loop; every pixel must still be the one SDL's
+// software renderer makes for the same copies: scaled up and down, unscaled, on part pixels, across the edges,
+// over each other.
+TEST_F(Pictures, TintedFadedAndScaledPicturesComeOutAsTheSoftwareRendererDrawsThem) {
+  auto speckle = [](int x, int y) {
+    uint32_t h = uint32_t(x * 73856093) ^ uint32_t(y * 19349663);
+    h *= 2654435761u;
+    uint32_t alpha[4] = {0x00, 0xFF, (h >> 8) & 0xFF, 0x80};
+    return (alpha[(h >> 30) & 3] << 24) | (h & 0xFFFFFF);
+  };
+  writePng("speckled.png", 37, 23, speckle);
+  writeSolid("solid.png", 16, 16, 0xFF3080C0);
+  struct Copy {
+    const char* file;
+    double x, y, scale;
+    int r, g, b, a;  // tint and fade, 0..255
+  };
+  const Copy copies[] = {
+      {"speckled.png", 100.5, 100.5, 1, 200, 150, 100, 180},    // unscaled, on whole pixels
+      {"speckled.png", 140.25, 100.75, 1, 255, 255, 255, 120},  // unscaled on part pixels, faded only
+      {"speckled.png", 120, 110, 1.5, 90, 255, 40, 255},        // scaled up, tinted only
+      {"speckled.png", 130.25, 95.5, 0.75, 255, 128, 0, 200},   // scaled down over the others
+      {"speckled.png", 10.25, 300, 2.5, 255, 200, 220, 250},    // across the left edge
+      {"speckled.png", 790.5, 470.25, 3, 128, 128, 255, 160},   // across the right and bottom edges
+      {"solid.png", 300, 300, 4.25, 255, 255, 255, 100},        // opaque, faded
+      {"solid.png", 330, 310, 2, 100, 200, 50, 255},            // opaque, tinted
+      {"speckled.png", 320, 305, 1.25, 255, 255, 255, 255},     // plain
+  };
+  for (const Copy& c : copies) {
+    auto p = newImage(&rt->stage(), c.file);
+    p->setPosition(c.x, c.y);
+    p->setScale(c.scale);
+    p->setFillColor({c.r / 255.0, c.g / 255.0, c.b / 255.0});
+    p->setAlpha(c.a / 255.0);
+  }
+  draw();
+
+  SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  for (const Copy& c : copies) {
+    SDL_Surface* picture = IMG_Load((dir + "/" + c.file).c_str());
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, argb);
+    bool opaque = std::string(c.file) == "solid.png";
+    SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(t, Uint8(c.r), Uint8(c.g), Uint8(c.b));
+    SDL_SetTextureAlphaMod(t, Uint8(c.a));
+    double w = argb->w * c.scale, h = argb->h * c.scale;
+    SDL_FRect d{float(c.x - w / 2), float(c.y - h / 2), float(w), float(h)};
+    SDL_RenderCopyF(sdl, t, nullptr, &d);
+    SDL_FreeSurface(argb);
+  }
+  SDL_RenderFlush(sdl);
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      uint32_t got = pixels[size_t(y) * 800 + size_t(x)];
+      uint32_t expected = static_cast<const uint32_t*>(want->pixels)[y * (want->pitch / 4) + x];
+      if (got != expected && wrong++ == 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%d, %d): %08X for %08X", x, y, got, expected);
+        first = text;
+      }
+    }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(want);
+  EXPECT_EQ(wrong, 0) << "first at " << first;
+  EXPECT_GT(inked(0, 0, 800, 480), 10000);
 }
 
 TEST_F(Pictures, ScreenshotSeriesNumbersItsFilesAndKeepsNamesInsideTheFolder) {
