@@ -55,6 +55,9 @@ class Trace : public engine::Group {
   // Puts the arrow on point 1 at full opacity and makes it the drag handle; onDone runs once the figure
   // has been traced.
   void activeTrace(std::function<void()> onDone = {});
+  // Lets go of a finger still tracing and takes the arrow's drag handle away: what was painted stays, and
+  // neither that touch nor a pending auto-completion finishes the figure. activeTrace arms it again.
+  void stopFinger() { disarm(); }
   // Stores a new outline colour; the outline picture keeps the tint it got when it was made.
   void setOutLineColor(engine::Color c) { outlineColor_ = c; }
   // The brush colour of every dot made from now on; dots already made keep theirs.

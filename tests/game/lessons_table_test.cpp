@@ -36,13 +36,25 @@ class LessonTable : public LessonTest, public ::testing::WithParamInterface<std:
   bool waitGotoScene(double limit = 60000) {
     return advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, limit);
   }
+  // The oracle's next move; an open lesson may offer its first one a little later (a figure to trace still
+  // shows its strokes). Nothing when none comes within 10 s or the lesson stops being open.
+  std::optional<Move> awaitMove() {
+    std::optional<Move> m;
+    advanceUntil([&] {
+      auto* l = lesson();
+      if (!l || l->phase() != LessonPhase::open) return true;
+      m = l->nextMove();
+      return m.has_value();
+    }, 10000);
+    return m;
+  }
   // Plays the oracle's moves until the lesson celebrates; false when it gets stuck.
   bool solveByChild() {
     for (int step = 0; step < 60; ++step) {
       if (!waitOpenOrCelebrating()) return false;
       auto* l = lesson();
       if (l->phase() != LessonPhase::open) return l->phase() == LessonPhase::celebrating;
-      auto m = l->nextMove();
+      auto m = awaitMove();
       if (!m) return false;
       size_t comforts = lessonEvents("comfort").size();
       play(*m);
@@ -121,7 +133,7 @@ TEST_P(LessonTable, WrongAnswersComfortAndOpenAgainThenTheChildSolves) {
 TEST_P(LessonTable, AFingerHeldThroughTheCountdownActsOnNothingAfterTheDemonstration) {
   open(scene());
   ASSERT_TRUE(waitOpenOrCelebrating());
-  auto m = lesson()->nextMove();
+  auto m = awaitMove();
   ASSERT_TRUE(m);
   engine::Point p = m->path.empty() ? m->object->screenBounds().centre() : m->path.front();
   touchBegan(7, p.x, p.y);

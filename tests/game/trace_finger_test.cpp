@@ -406,6 +406,38 @@ TEST_F(TraceFinger, ADemonstrationStartingDuringADragLetsGoOfTheFingerAndDropsIt
   EXPECT_FALSE(t.armed());
 }
 
+TEST_F(TraceFinger, StoppingTheFingerKeepsThePaintButNeitherTheHeldTouchNorAnAutoFinishCompletes) {
+  // A held finger on its last point, let go of before it lifts.
+  Trace& t = make("l");
+  arm();
+  down(0);
+  moveAlong(1, 4);
+  size_t dots = t.obj().size();
+  t.stopFinger();
+  EXPECT_FALSE(t.dragging());
+  EXPECT_FALSE(t.armed());
+  EXPECT_EQ(rt->focusOf(finger), nullptr);
+  moveTo(5);
+  up(at(5));
+  rt->advance(2000);
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(t.complete());
+  EXPECT_EQ(t.obj().size(), dots);
+  EXPECT_EQ(paintDots(), dots);
+
+  // A lifted finger whose stroke was finishing by itself.
+  Trace& u = make("l");
+  arm();
+  down(0);
+  moveAlong(1, 3);  // point 4 is "auto"
+  up(at(3));
+  rt->advance(50);
+  u.stopFinger();
+  rt->advance(2000);
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(u.complete());
+}
+
 TEST_F(TraceFinger, ADemonstrationStartingDuringAnAutoCompletionDropsItsLateCompletion) {
   Trace& t = make("l");
   arm();
