@@ -287,13 +287,12 @@ bool solveCurrentLesson(LessonTest& t, engine::Runtime& rt) {
     if (!l) return false;
     if (l->phase() == LessonPhase::celebrating) return true;
     if (l->phase() != LessonPhase::open) return false;
-    auto m = l->nextMove();
+    auto m = t.awaitMove();
     if (!m) return false;
     if (m->path.empty()) tapObject(*m->object);
     else drag(m->path);
     rt.runFrame();
   }
-  (void)t;
   return false;
 }
 

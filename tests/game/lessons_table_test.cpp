@@ -36,18 +36,6 @@ class LessonTable : public LessonTest, public ::testing::WithParamInterface<std:
   bool waitGotoScene(double limit = 60000) {
     return advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, limit);
   }
-  // The oracle's next move; an open lesson may offer its first one a little later (a figure to trace still
-  // shows its strokes). Nothing when none comes within 10 s or the lesson stops being open.
-  std::optional<Move> awaitMove() {
-    std::optional<Move> m;
-    advanceUntil([&] {
-      auto* l = lesson();
-      if (!l || l->phase() != LessonPhase::open) return true;
-      m = l->nextMove();
-      return m.has_value();
-    }, 10000);
-    return m;
-  }
   // Plays the oracle's moves until the lesson celebrates; false when it gets stuck.
   bool solveByChild() {
     for (int step = 0; step < 60; ++step) {

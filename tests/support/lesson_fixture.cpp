@@ -66,6 +66,17 @@ LessonFrame* LessonTest::lesson() const { return dynamic_cast<LessonFrame*>(engi
 
 void LessonTest::tapObject(const std::shared_ptr<engine::DisplayObject>& o) { engine::headless::tapObject(*o); }
 
+std::optional<Move> LessonTest::awaitMove(double limit) {
+  std::optional<Move> m;
+  advanceUntil([&] {
+    auto* l = lesson();
+    if (!l || l->phase() != LessonPhase::open) return true;
+    m = l->nextMove();
+    return m.has_value();
+  }, limit);
+  return m;
+}
+
 void LessonTest::play(const Move& m) {
   if (m.path.empty()) {
     tapObject(m.object);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "class/lesson/lesson_frame.hpp"
@@ -28,6 +29,13 @@ class LessonTest : public GameTest {
   LessonFrame* lesson() const;
   // Taps an object at the centre of its box on screen.
   void tapObject(const std::shared_ptr<engine::DisplayObject>& o);
+ public:
+  // The current lesson's next move from its oracle. An open lesson may offer its first one a little later (a
+  // figure to trace still shows its strokes): nothing when none comes within limit ms or the lesson stops
+  // being open.
+  std::optional<Move> awaitMove(double limit = 10000);
+
+ protected:
   // Plays a move of the lesson's oracle: a tap, or a drag along its path.
   void play(const Move& m);
   // The length in ms of a clip of the generated tree ("numbers/3"), as the game reads it.
