@@ -9,6 +9,7 @@
 #include <set>
 
 #include "class/classCreate/cart.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "class/lesson/lesson_log.hpp"
@@ -123,6 +124,10 @@ LiveCounts countsOutside(const engine::DisplayObject* root, std::optional<uint64
                engine::audio().counts().sounds};
   if (root) subtract(c, *root);
   if (INIT.cart && !INIT.cart->removed()) subtract(c, *INIT.cart);
+  // The lesson menu's slides run for up to 1.3 s after a press and always end; one may be under way when a
+  // visit is counted.
+  if (INIT.layerButton && !INIT.layerButton->removed())
+    c.tweens -= engine::runtime().countsWithin(*INIT.layerButton).tweens;
   std::set<uint64_t> cached;
   for (const auto& [key, sound] : INIT.audio.named())
     if (engine::audio().alive(sound) && cached.insert(sound.id).second) --c.sounds;
