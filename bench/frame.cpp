@@ -5,7 +5,8 @@
 //
 // The run: the game from launch on the virtual clock with its autoplay, on a fixed seed. For the first
 // minutes the length of every lesson frame's draw list is noted; the frame drawn is then the next lesson
-// frame whose list is at least nine tenths of the longest seen.
+// frame whose list is at least nine tenths of the longest seen. When none comes in as long again (the longest
+// was a lesson that does not come back soon), the minutes since are the new survey.
 //
 //   bench_frame [ROUNDS]   (default 200 frames each way)
 #include <SDL.h>
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
   constexpr double kSurvey = 240000, kGiveUp = 900000;
   double updateMs = 0;
   int64_t frames = 0;
-  size_t longest = 0;
+  size_t longest = 0, surveyed = 0;  // the longest of the last survey (0: none yet), of the one under way
+  double surveyEnd = kSurvey;
   auto wall0 = Clock::now();
   double drawListMs = 0;
   bool found = false;
@@ -188,10 +190,15 @@ int main(int argc, char** argv) {
     auto t1 = Clock::now();
     size_t n = capture(rt.stage()).calls.size();
     drawListMs += msSince(t1);
-    if (rt.now() < kSurvey) longest = std::max(longest, n);
-    else if (n * 10 >= longest * 9) {
+    if (longest > 0 && n * 10 >= longest * 9) {
       found = true;
       break;
+    }
+    surveyed = std::max(surveyed, n);
+    if (rt.now() >= surveyEnd) {
+      longest = surveyed;
+      surveyed = 0;
+      surveyEnd += kSurvey;
     }
   }
   double wallMs = msSince(wall0) - drawListMs;
