@@ -5,27 +5,19 @@
 
 #include "class/classAutoRun.hpp"
 #include "class/classLayerButton.hpp"
-#include "tests/game/lesson_shots.hpp"
+#include "tests/game/trace_lesson_shots.hpp"
 
 using namespace engine::headless;
 
 namespace {
 
-class TraceLessons : public SingleLessonTest, public ::testing::WithParamInterface<std::string> {
+class TraceLessons : public TraceLessonTest, public ::testing::WithParamInterface<std::string> {
  protected:
   TraceLesson* openIt(uint32_t seed = 3) { return openSeeded<TraceLesson>(GetParam(), seed); }
   // Waits until the finger may trace.
   void untilArmed(TraceLesson& l) {
     untilOpen();
     ASSERT_TRUE(advanceUntil([&] { return l.trace->armed(); }, 10000));
-  }
-  // The stroke under way traced by finger 1, all but the lift.
-  void holdStroke(const Move& m) {
-    touchBegan(1, m.path[0].x, m.path[0].y);
-    for (size_t i = 1; i < m.path.size(); ++i) {
-      rt->runFrame();
-      touchMoved(1, m.path[i].x, m.path[i].y);
-    }
   }
 };
 
@@ -74,14 +66,15 @@ TEST_P(TraceLessons, AHalfTracedFigureIsTracedWholeByTheDemonstrationWhichCounts
   EXPECT_GT(painted, 1u);
   touchEnded(1, m->path.back().x, m->path.back().y);
   const double lastTouch = rt->now();
+  // The dots of the strokes shown as the lesson began; the finger's lie in their own group.
   auto demoDots = [&] {
     size_t n = 0;
     for (const auto& c : l->trace->gPoint()->children()) n += c->name == "dot" ? 1 : 0;
     return n;
   };
+  const size_t before = demoDots();
   ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 41000));
   EXPECT_NEAR(rt->now(), lastTouch + 40000, 1000);
-  const size_t before = demoDots();
   ASSERT_TRUE(advanceUntil([&] { return !l->trace->gPointView()->visible; }, 20000));
   // The demonstration lays its own dots over every segment, from the first point on.
   const auto& fig = l->trace->figure();
@@ -136,4 +129,4 @@ std::string sceneRow(const ::testing::TestParamInfo<std::string>& info) {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Writing, TraceLessons, ::testing::Values("scene.number.write_number"), sceneRow);
+INSTANTIATE_TEST_SUITE_P(Writing, TraceLessons, ::testing::Values("scene.number.write_number", "scene.letter.write_letter"), sceneRow);

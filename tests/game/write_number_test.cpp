@@ -9,7 +9,7 @@
 #include "class/classAutoRun.hpp"
 #include "class/classFunction/sound.hpp"
 #include "engine/files.hpp"
-#include "tests/game/lesson_shots.hpp"
+#include "tests/game/trace_lesson_shots.hpp"
 
 using namespace engine::headless;
 
@@ -17,7 +17,7 @@ namespace {
 
 const std::string kScene = "scene.number.write_number";
 
-class WriteNumberLesson : public SingleLessonTest {
+class WriteNumberLesson : public TraceLessonTest {
  protected:
   WriteNumber* openDigit(int n) {
     return openWhere<WriteNumber>(kScene, [n](const WriteNumber& l) { return l.n == n; });
@@ -25,18 +25,6 @@ class WriteNumberLesson : public SingleLessonTest {
   void numberClips(double ms) {
     for (int i = 1; i <= 9; ++i) setSoundLength("numbers/" + std::to_string(i), ms);
   }
-  // Waits until the finger may trace, then traces the digit stroke by stroke as the oracle says.
-  void traceByFinger() {
-    ASSERT_TRUE(advanceUntil([&] { return lesson()->nextMove().has_value(); }, 10000));
-    for (int i = 0; i < 20 && lessonEvents("traced").empty(); ++i) {
-      auto m = lesson()->nextMove();
-      ASSERT_TRUE(m);
-      play(*m);
-      rt->runFrame();
-    }
-    ASSERT_EQ(lessonEvents("traced").size(), 1u);
-  }
-  double tracedAt() const { return lessonEvents("traced").at(0).t; }
   std::vector<double> countStepTimes() const {
     std::vector<double> out;
     for (const auto& e : lessonEvents("countStep")) out.push_back(e.t);
@@ -310,14 +298,11 @@ TEST_F(WriteNumberLesson, Screenshot) {
   // Half of the first stroke by a finger that is still down.
   auto m = l->nextMove();
   ASSERT_TRUE(m);
-  touchBegan(1, m->path[0].x, m->path[0].y);
-  for (size_t i = 1; i < m->path.size() / 2; ++i) {
-    rt->runFrame();
-    touchMoved(1, m->path[i].x, m->path[i].y);
-  }
+  m->path.resize(m->path.size() / 2);
+  holdStroke(*m);
   rt->advance(300);
   shoot("write_number_tracing");
-  touchEnded(1, m->path[m->path.size() / 2 - 1].x, m->path[m->path.size() / 2 - 1].y);
+  touchEnded(1, m->path.back().x, m->path.back().y);
   traceByFinger();
   ASSERT_TRUE(advanceUntil([&] { return countStepTimes().size() == 7; }, 20000));
   shoot("write_number_row");
