@@ -144,7 +144,7 @@ bool fullyOpaque(const SDL_Surface* s) {
 }
 }  // namespace
 
-const Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
+Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Image>& img) {
   if (!img) return nullptr;
   auto it = textures_.find(img->id());
   if (it != textures_.end()) return &it->second;
@@ -171,6 +171,15 @@ const Renderer::HeldTexture* Renderer::textureFor(const std::shared_ptr<const Im
   stats_.textures = textures_.size();
   stats_.textureBytes += bytes;
   return &placed->second;
+}
+
+// Filtering is needed only where texels fall between pixels; with batching the draws already queued
+// must go out with the filter they were queued under.
+void Renderer::sampleNearest(HeldTexture& held, bool nearest) {
+  if (held.nearest == nearest || !held.texture) return;
+  SDL_RenderFlush(r_);
+  SDL_SetTextureScaleMode(held.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  held.nearest = nearest;
 }
 
 void Renderer::sweepTextures() {
@@ -245,7 +254,7 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
                          double alpha) {
   SDL_Color c{to255(tint.r), to255(tint.g), to255(tint.b), to255(tint.a * alpha)};
   if (c.a == 0 || src.width() <= 0 || src.height() <= 0) return;
-  const HeldTexture* held = textureFor(img);
+  HeldTexture* held = textureFor(img);
   if (!held || !held->texture) return;
   SDL_Texture* t = held->texture;
   // An opaque picture drawn unfaded covers what lies below: copying is cheaper than blending.
@@ -260,6 +269,9 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
     SDL_Rect s{int(std::lround(src.xMin)), int(std::lround(src.yMin)), int(std::lround(src.width())),
                int(std::lround(src.height()))};
     int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
+    // Each texel onto one whole pixel: filtering would give the same pixels, only slower without a GPU.
+    sampleNearest(*held, !flip && d.w == float(s.w) && d.h == float(s.h) && d.x == std::floor(d.x) &&
+                             d.y == std::floor(d.y));
     if (!flip && blendOntoSurface(*held, s, d, c)) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -267,6 +279,7 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
     else SDL_RenderCopyF(r_, t, &s, &d);
     return;
   }
+  sampleNearest(*held, false);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   float iw = float(img->width()), ih = float(img->height());
@@ -406,8 +419,9 @@ void Renderer::endMask(const MaskImage& mask, const Affine& maskToStage) {
 }
 
 void Renderer::maskOnGpu(const MaskImage& mask, const Affine& m, SDL_Texture* layer) {
-  const HeldTexture* held = textureFor(mask.coverage());
+  HeldTexture* held = textureFor(mask.coverage());
   SDL_Texture* cov = held ? held->texture : nullptr;
+  if (held) sampleNearest(*held, false);
   if (!coverage_) coverage_ = makeTarget();
   if (cov && coverage_) {
     // Place the mask on a clear target, so that everything outside it covers nothing...

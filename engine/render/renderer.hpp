@@ -77,7 +77,8 @@ class Renderer : public Canvas {
   Renderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
   bool init();
   struct HeldTexture;
-  const HeldTexture* textureFor(const std::shared_ptr<const Image>& img);
+  HeldTexture* textureFor(const std::shared_ptr<const Image>& img);
+  void sampleNearest(HeldTexture& held, bool nearest);
   SDL_Texture* targetAt(int depth) const;
   SDL_Texture* makeTarget();
   void sweepTextures();
@@ -91,6 +92,7 @@ class Renderer : public Canvas {
     size_t bytes;
     bool opaque;  // every pixel fully opaque: drawn unfaded, it needs no blending
     SDL_Surface* pixels = nullptr;  // offscreen: the picture's pixels, for tinted and faded copies
+    bool nearest = false;           // sampled without filtering (else linearly)
   };
 
   SDL_Renderer* r_;
