@@ -164,6 +164,19 @@ TEST_F(DragGateTest, ADropIsJudgedByTheCardsCentreNotTheFinger) {
   EXPECT_FALSE(classEffect::repeatRunning());
 }
 
+TEST_F(DragGateTest, AFingerLiftedAwayFromItsLastMoveDropsTheCardWhereItIsLifted) {
+  // The last move left the card off its target; the finger comes up over it.
+  engine::Point c = centreOf(0);
+  engine::Point target = drag().targets[0]->screenBounds().centre();
+  touchBegan(3, c.x, c.y);
+  touchMoved(3, (c.x + target.x) / 2, c.y - 10);
+  touchEnded(3, target.x, target.y);
+  ASSERT_EQ(drag().drops.size(), 1u);
+  expectNear(drag().drops[0].second, target);
+  EXPECT_TRUE(drag().placed[0]);
+  EXPECT_TRUE(lessonEvents("comfort").empty());
+}
+
 TEST_F(DragGateTest, ARefusedDropComfortsAndGlidesHomeOverTheComfortThenOpens) {
   engine::Point c = centreOf(1);
   touchBegan(3, c.x, c.y);
