@@ -135,6 +135,8 @@ void LessonFrame::hide(engine::ScenePhase phase) {
     timers = {};
     transitions = {};
     if (emitter) emitter->stop();
+    // The countdown calls back into this visit: a lesson left by any road must not demonstrate after it.
+    stopIdle();
     return;
   }
   // Not in the scene's tables: it must outlive them.

@@ -35,6 +35,7 @@ class DragGate;
 struct Move {
   std::shared_ptr<engine::DisplayObject> object;  // tapped or dragged
   std::vector<engine::Point> path;                // stage points for a drag or a trace; empty for a tap
+  bool intoCart = false;                          // the move sends a thing into the mascot's cart
 };
 
 enum class LessonPhase { entering, open, holding, busy, celebrating, demonstrating, leaving };

@@ -98,7 +98,7 @@ void ChoiceQuantity::teardown() {
 std::optional<Move> ChoiceQuantity::nextMove() const {
   auto i = finder_ ? finder_->nextRight() : std::nullopt;
   if (!i) return std::nullopt;
-  return Move{items_[*i].picture, {}};
+  return Move{items_[*i].picture, {}, true};
 }
 
 std::unique_ptr<LessonFrame> makeChoiceQuantity() { return std::make_unique<ChoiceQuantity>(); }

@@ -1,5 +1,7 @@
 #include "tests/support/lesson_fixture.hpp"
 
+#include <filesystem>
+
 #include "class/classFunction/sound.hpp"
 #include "class/init.hpp"
 #include "engine/files.hpp"
@@ -8,6 +10,22 @@
 #include "scene/publisher.hpp"
 #include "scene/registry.hpp"
 
+namespace {
+
+void silenceEverySound() {
+  namespace fs = std::filesystem;
+  const fs::path root = VENDARO_TEST_ASSETS;
+  for (const auto& f : fs::recursive_directory_iterator(root)) {
+    if (!f.is_regular_file()) continue;
+    const auto ext = f.path().extension();
+    if (ext != ".mp3" && ext != ".ogg" && ext != ".wav") continue;
+    std::string key = fs::relative(f.path(), root).generic_string();
+    engine::audio().setDuration(key.substr(0, key.size() - ext.string().size()), 0);
+  }
+}
+
+}  // namespace
+
 void LessonTest::SetUp() {
   GameTest::SetUp();
   engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
@@ -15,6 +33,7 @@ void LessonTest::SetUp() {
   lessonLog().clear();
   lessonLogging() = true;
   engine::clearResourceUses();
+  if (silent) silenceEverySound();
   registerScenes();
   publisher::loadStep();
   publisher::loadSounds();

@@ -16,6 +16,9 @@ class LessonTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Set in a derived fixture's constructor: every sound of the generated tree lasts 0 ms, the shared ones
+  // loaded at start-up included, as if no voice could be played.
+  bool silent = false;
 
   // Opens a scene at once, as the walk's go does.
   void open(const std::string& scene);
