@@ -50,6 +50,16 @@ class LessonCases : public LessonTest {
   bool waitGotoScene(double limit = 60000) {
     return advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, limit);
   }
+  // The bursts started from the demonstration's start on.
+  size_t demonstrationBursts() const {
+    auto start = lessonEvents("phase");
+    double from = -1;
+    for (const auto& e : start)
+      if (e.detail == "demonstrating") from = e.t;
+    size_t n = 0;
+    for (const auto& e : lessonEvents("burst")) n += from >= 0 && e.t >= from;
+    return n;
+  }
   static size_t cartItems() { return INIT.cart ? INIT.cart->itemList.size() : 0; }
   // Plays up to `most` of the oracle's moves, each once the lesson is open again; stops when it celebrates.
   // Returns the moves played, or -1 when the lesson got stuck or had no move to offer.
@@ -228,6 +238,13 @@ TEST_P(LessonTable, AfterSomeMovesTheDemonstrationDoesOnlyTheRest) {
     if (all >= 2) break;
   }
   if (all < 2) GTEST_SKIP() << "one move solves this lesson";
+  // The whole demonstration from the same draws: how many bursts it makes.
+  TearDown();
+  SetUp();
+  open(scene());
+  ASSERT_TRUE(advanceUntil([&] { return lesson()->phase() == LessonPhase::demonstrating; }, 45000));
+  ASSERT_TRUE(waitGotoScene());
+  const size_t wholeBursts = demonstrationBursts();
   TearDown();
   SetUp();
   open(scene());
@@ -241,6 +258,10 @@ TEST_P(LessonTable, AfterSomeMovesTheDemonstrationDoesOnlyTheRest) {
   EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
   EXPECT_EQ(lessonEvents("count").size(), lessonRow(scene()).demoCounts ? 1u : 0u);
   EXPECT_EQ(cartItems() - cart, filled) << "the demonstration took more or fewer things than the rest";
+  // A traced figure's demonstration draws its strokes with no burst: only the bursts of the others tell.
+  if (wholeBursts > 0) {
+    EXPECT_LT(demonstrationBursts(), wholeBursts) << "the demonstration did again what the child had done";
+  }
 }
 
 TEST_P(LessonTable, AFingerHeldThroughTheCountdownActsOnNothingAfterTheDemonstration) {
