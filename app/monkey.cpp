@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "class/classAutoRun.hpp"
 #include "class/classCreate/cart.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
@@ -415,6 +416,17 @@ struct Monkey::State {
     if (scene.empty() || (quiet < kStuckAfter && t - since < kStuckEvenWhenTouched)) return;
     std::printf("stuck: %s has been on screen for %.0f s, %.0f s since the last touch\n", scene.c_str(),
                 (t - since) / 1000, quiet / 1000);
+    // Where the lesson stands, and what its frame did last, to tell why.
+    if (auto* lesson = dynamic_cast<LessonFrame*>(engine::scenes().currentScene())) {
+      bool idleArmed = INIT.layerAutoRun && INIT.layerAutoRun->armed();
+      std::printf("stuck: the lesson is %s%s, its idle timer %s; its last steps:\n", lessonPhaseName(lesson->phase()),
+                  lesson->busy() ? " and busy" : "", idleArmed ? "armed" : "disarmed");
+      std::vector<const LessonLogEntry*> own;
+      for (const auto& e : lessonLog())
+        if (e.scene == scene) own.push_back(&e);
+      for (size_t i = own.size() > 8 ? own.size() - 8 : 0; i < own.size(); ++i)
+        std::printf("  %.1f s %s %s\n", own[i]->t / 1000, own[i]->event.c_str(), own[i]->detail.c_str());
+    }
     report.stuck.push_back(scene);
     engine::runtime().quit();
   }

@@ -100,14 +100,18 @@ bool LayerButton::closeMenu() {
   return true;
 }
 
+// Home and next lead on once the menu is away: until then the menu is moving and refuses an open, which would
+// end the slide and the press with it.
 void LayerButton::homePressed() {
   if (!isShow) return;
   if (INIT.layerAutoRun) INIT.layerAutoRun->stopAutoRun();
+  moving_ = true;
   close([] { engine::scenes().gotoScene("scene.title", {.effect = engine::SceneEffect::fade}); });
 }
 
 void LayerButton::nextPressed() {
   if (!isShow) return;
+  moving_ = true;
   close([] { classGotoScene::gotoScene(); });
 }
 

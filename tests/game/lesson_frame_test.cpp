@@ -310,3 +310,32 @@ TEST_F(LessonFrameTest, AnOpenDuringACloseEndsTheCloseSoTheMenuOpensFully) {
 }
 
 }  // namespace
+
+namespace {
+
+// Home or next pressed, and the open button tapped while the menu slides away: the press still leads on, and
+// the lesson is not left with its menu open and (after home) its idle timer stopped for good.
+TEST_F(LessonFrameTest, AnOpenWhileHomeOrNextSlidesTheMenuAwayIsRefused) {
+  for (bool home : {true, false}) {
+    SCOPED_TRACE(home ? "home" : "next");
+    open(first);
+    rt->advanceTo(didShow(first) + 2100);
+    auto& menu = *INIT.layerButton;
+    tapObject(menu.btShowView);
+    rt->advance(1600);
+    ASSERT_TRUE(menu.isShow);
+    tapObject(home ? menu.btMenu : menu.btNext);
+    rt->advance(210);  // the open button is back, the panel still on its way up
+    ASSERT_TRUE(menu.btShowView->visible);
+    menu.openPressed();
+    EXPECT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != first; }, 10000))
+        << "the press was lost; the menu is " << (menu.isShow ? "open" : "closed");
+    if (home) {
+      EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
+    }
+    EXPECT_FALSE(menu.isShow);
+    rt->advance(2000);
+  }
+}
+
+}  // namespace
