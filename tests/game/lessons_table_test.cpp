@@ -315,6 +315,10 @@ TEST_P(LessonTable, LeavingDuringABusyStepStopsEverythingTheLessonStarted) {
   ASSERT_TRUE(advanceUntil([&] { return sceneEventTime(scene(), "hide", "will") >= 0; }, 5000));
   const double willHide = sceneEventTime(scene(), "hide", "will");
   const size_t atHide = cartItems();
+  // Its tables emptied: no timer is left in its view but the question bar's lights, which go with the bar.
+  auto* left = dynamic_cast<LessonFrame*>(engine::scenes().instance(scene()));
+  ASSERT_TRUE(left && left->view && left->bar);
+  EXPECT_EQ(rt->countsWithin(*left->view).timers, rt->countsWithin(*left->bar).timers);
   rt->advance(3000);
   for (const auto& e : lessonLog())
     if (e.scene == scene() && e.t > willHide)
