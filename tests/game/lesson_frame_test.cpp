@@ -82,6 +82,16 @@ class LessonFrameTest : public LessonTest {
   }
   BoxesLesson* boxes() const { return dynamic_cast<BoxesLesson*>(lesson()); }
   double didShow(const std::string& scene) const { return sceneEventTime(scene, "show", "did"); }
+  // The first lesson open to the child, its menu opened all the way.
+  LayerButton& openFirstWithItsMenu() {
+    open(first);
+    rt->advanceTo(didShow(first) + 2100);
+    auto& menu = *INIT.layerButton;
+    tapObject(menu.btShowView);
+    rt->advance(1600);
+    EXPECT_TRUE(menu.isShow);
+    return menu;
+  }
   std::string first = std::string(kFirst.scene);
 };
 
@@ -240,13 +250,9 @@ TEST_F(LessonFrameTest, TheIdleCountdownRestartsOnEveryTouchDownAndNeverSwallows
 }
 
 TEST_F(LessonFrameTest, TheMenuSkipsWithoutCountingAndSwitchesSaveTheSettings) {
-  open(first);
-  rt->advanceTo(didShow(first) + 2100);
-  INIT.numberPlayedScene = 3;
-  auto& menu = *INIT.layerButton;
-  tapObject(menu.btShowView);
-  rt->advance(1600);
+  auto& menu = openFirstWithItsMenu();
   ASSERT_TRUE(menu.isShow);
+  INIT.numberPlayedScene = 3;
   tapObject(menu.btMusic);
   EXPECT_FALSE(INIT.options["isAudioMusic"].get<bool>());
   auto saved = readDocument("options.txt");
@@ -293,11 +299,7 @@ TEST_F(LessonFrameTest, WillHideCancelsEverythingAndTheSceneLeavesNothingBehind)
 namespace {
 
 TEST_F(LessonFrameTest, AnOpenDuringACloseEndsTheCloseSoTheMenuOpensFully) {
-  open(first);
-  rt->advanceTo(didShow(first) + 2100);
-  auto& menu = *INIT.layerButton;
-  tapObject(menu.btShowView);
-  rt->advance(1600);
+  auto& menu = openFirstWithItsMenu();
   ASSERT_TRUE(menu.isShow);
   menu.closeMenu();  // the scene changer's close sets no moving flag
   rt->advance(210);  // the open button is back, the panel still on its way up
@@ -318,11 +320,7 @@ namespace {
 TEST_F(LessonFrameTest, AnOpenWhileHomeOrNextSlidesTheMenuAwayIsRefused) {
   for (bool home : {true, false}) {
     SCOPED_TRACE(home ? "home" : "next");
-    open(first);
-    rt->advanceTo(didShow(first) + 2100);
-    auto& menu = *INIT.layerButton;
-    tapObject(menu.btShowView);
-    rt->advance(1600);
+    auto& menu = openFirstWithItsMenu();
     ASSERT_TRUE(menu.isShow);
     tapObject(home ? menu.btMenu : menu.btNext);
     rt->advance(210);  // the open button is back, the panel still on its way up
