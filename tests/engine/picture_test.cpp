@@ -213,7 +213,7 @@ TEST_F(Pictures, AnOpaquePictureCoversWhatLiesBelowAndBlendsOnceFaded) {
 // over each other.
 TEST_F(Pictures, TintedFadedAndScaledPicturesComeOutAsTheSoftwareRendererDrawsThem) {
   auto speckle = [](int x, int y) {
-    uint32_t h = uint32_t(x * 73856093) ^ uint32_t(y * 19349663);
+    uint32_t h = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u);
     h *= 2654435761u;
     uint32_t alpha[4] = {0x00, 0xFF, (h >> 8) & 0xFF, 0x80};
     return (alpha[(h >> 30) & 3] << 24) | (h & 0xFFFFFF);
