@@ -256,7 +256,7 @@ TEST_F(MissNumber, TheDemonstrationFillsTheGapReadsThePostersAndLeavesUncounted)
   EXPECT_EQ(lessonEvents("countStep").size(), 4u);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

@@ -147,7 +147,7 @@ TEST_P(QuantityEnds, TheQuestionNamesNAndNThingsTakenSolveWithTheRestLeftOnTheCa
   // The lock stayed up from the last thing taken to the walk.
   EXPECT_TRUE(INIT.lockScene->visible);
   const auto praise = lessonEvents("praise");
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, QuantityEnds,
@@ -330,7 +330,7 @@ TEST_F(Quantity, TheDemonstrationGoesOnFromTheChildsCountWithTheLowestSlotsLeftA
   EXPECT_EQ(q->taken(), 5);
   const auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
   EXPECT_TRUE(lessonEvents("count").empty());
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }

@@ -131,7 +131,7 @@ TEST_F(SortNumber, TheDemonstrationPlacesOnlyTheCardsLeftWithoutThePosterCountAn
   for (const auto& b : l->baskets.baskets) EXPECT_DOUBLE_EQ(b.numeral->alpha(), 1);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

@@ -223,7 +223,7 @@ TEST_F(MissAlphabet, TheDemonstrationFliesTheRightAnswerWithoutAClickAndCountsNo
   EXPECT_DOUBLE_EQ(l->letters[l->faint].picture->alpha(), 1);
   auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

@@ -389,7 +389,7 @@ TEST_F(LetterQuiz, TheRightAnswerFillsTheGapAndTheSentenceOrTheWordIsSaidBeforeT
 
     ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
     const auto praise = lessonEvents("praise").back();
-    EXPECT_NEAR(lessonEvents("gotoScene").back().t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+    EXPECT_NEAR(lessonEvents("gotoScene").back().t, endOf(praise) + 2000, 0.5);
     EXPECT_EQ(lessonEvents("count").size(), counts + 1);
     EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
     leaveLesson();
@@ -544,7 +544,7 @@ TEST_F(LetterQuiz, TheDemonstrationPlaysTheRightAnswerWithoutAClickAndCountsNoth
     EXPECT_TRUE(lessonEvents("comfort").empty());
     const auto praise = lessonEvents("praise");
     ASSERT_EQ(praise.size(), 1u);
-    EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+    EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
     EXPECT_EQ(INIT.numberPlayedScene, 0);
     leaveLesson();
     lessonLog().clear();

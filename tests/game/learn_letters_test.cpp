@@ -107,7 +107,7 @@ TEST_F(LettersLesson, XYZHasOnlyTheYItemAndIsCountedWhenTheLastLetterTappedHasNo
   EXPECT_FALSE(INIT.lockScene->visible);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   auto praise = lessonEvents("praise");
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 3000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(LettersLesson, TheDemonstrationAfterOneTapDoesTheOtherTwoRaisingEachAndCo
   EXPECT_TRUE(INIT.lockScene->visible);
   auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 3000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

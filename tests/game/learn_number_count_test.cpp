@@ -147,7 +147,7 @@ TEST_F(FoodsUnderNumeral, EachFoodShowsBeforeItsCountAndTheNextStarts100MsAfterT
   ASSERT_EQ(praise.size(), 1u);
   // The third count is the number itself, whose clip is the longer one.
   EXPECT_NEAR(praise[0].t, starts[2] + 500 + t + 100, 0.5);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 3000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(FoodsUnderNumeral, ZeroPraisesRightAfterTheBrighteningAndIsCounted) {
   const auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
   EXPECT_NEAR(praise[0].t, tapped + 500 + 600, 0.5);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 3000, 0.5);
   EXPECT_EQ(playedSince(3, tapped), std::vector<std::string>{"numbers/0"});
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
@@ -233,8 +233,8 @@ TEST_F(FoodsUnderNumeral, TheDemonstrationCountsEveryFoodAndBringsTheRewardClose
   ASSERT_EQ(lessonEvents("count").size(), 1u);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("count")[0].t, praise.t + std::stod(praise.detail), 0.5);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("count")[0].t, endOf(praise), 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 3000, 0.5);
 }
 
 TEST_F(FoodsUnderNumeral, Screenshot) {

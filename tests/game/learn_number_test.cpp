@@ -123,7 +123,7 @@ TEST_P(NumberOnShelfCase, TheNumeralFliesOntoPlaceNAndTheShelfIsCountedUpToIt) {
 
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(NumberOnShelf, TheDemonstrationFliesWithoutAClickLowersTheLockAndCountsNo
   EXPECT_TRUE(lessonEvents("count").empty());
   EXPECT_EQ(INIT.numberPlayedScene, 0);
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
 }
 
 class NumberOnShelfWide : public NumberOnShelf {

@@ -127,7 +127,7 @@ TEST_F(NumbersOnBoard, AfterTheThirdNumeralTheBoardSpeaksDuringThePraiseButTheNu
   EXPECT_EQ(lessonEvents("click").size(), 3u);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 3000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
@@ -189,7 +189,7 @@ TEST_F(NumbersOnBoard, TheDemonstrationSaysOnlyTheRemainingNumeralsInTheOrderMad
   EXPECT_TRUE(lessonEvents("count").empty());
   EXPECT_EQ(INIT.numberPlayedScene, 0);
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 3000, 0.5);
   // The second numeral waited for the first's fade: 500 ms + its clip.
   const auto bursts = lessonEvents("burst");
   ASSERT_EQ(bursts.size(), 3u);

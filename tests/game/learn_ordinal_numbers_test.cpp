@@ -205,7 +205,7 @@ TEST_F(Ordinal, TheDemonstrationAfterTwoPlacedPlacesTheOtherTwoAndLeaves3000MsAf
   const auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
   // The walk 3000 ms after the praise.
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 3000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 3000, 0.5);
   EXPECT_TRUE(lessonEvents("count").empty());
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }

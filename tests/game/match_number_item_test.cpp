@@ -306,7 +306,7 @@ TEST_F(MatchNumber, TheDemonstrationPlacesOnlyTheCardsLeftAndDoesNotCount) {
   EXPECT_LT(l->answers->alpha(), 1);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
   const auto praise = lessonEvents("praise")[0];
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise.t + std::stod(praise.detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

@@ -181,7 +181,7 @@ TEST_P(WriteLetterScreens, TheDemonstrationTracesThenSaysTheLetterAndLandsAPixel
   const auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);
   EXPECT_NEAR(praise[0].t, traced + 500 + t + t2, 40);
-  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+  EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 

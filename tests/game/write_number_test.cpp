@@ -225,7 +225,7 @@ TEST_F(WriteNumberLesson, TheDemonstrationSaysTheDigitFirstTracesItLandsIn1000Ms
     }
     ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
     const auto praise = lessonEvents("praise");
-    EXPECT_NEAR(lessonEvents("gotoScene")[0].t, praise[0].t + std::stod(praise[0].detail) + 2000, 0.5);
+    EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
     EXPECT_TRUE(lessonEvents("count").empty());
     EXPECT_EQ(INIT.numberPlayedScene, 0);
     leaveLesson();

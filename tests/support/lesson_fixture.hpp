@@ -28,6 +28,8 @@ class LessonTest : public GameTest {
   double sceneEventTime(const std::string& name, const std::string& event, const std::string& phase) const;
   // The lesson log's entries of one event.
   std::vector<LessonLogEntry> lessonEvents(const std::string& event) const;
+  // When a praise or comfort ends: its time plus the length it returned.
+  static double endOf(const LessonLogEntry& e) { return e.t + std::stod(e.detail); }
   // The current scene as a lesson, or nullptr.
   LessonFrame* lesson() const;
   // Taps an object at the centre of its box on screen.
