@@ -1,0 +1,123 @@
+// The position quizzes: the things fade in over 1000 ms once the scene is on screen. A tap locks, clicks,
+// says the thing's sentence (t), bursts every 500 ms and bobs over t or blinks; t later the burst stops and the
+// tap is judged. The demonstration explains the asked thing without the click and, 500 + t later, dims the
+// others and praises; it never counts.
+#include "scene/position/find_position.hpp"
+
+#include "engine/random.hpp"
+
+namespace {
+
+constexpr LessonRow positionQuizRow(std::string_view scene) {
+  return {.scene = scene, .solveChild = 1500, .solveDemo = 1500};
+}
+
+constexpr double kFadeIn = 1000, kDim = 0.5, kDimTime = 500, kDemoPause = 500;
+
+}  // namespace
+
+const LessonRow FindAboveBelowRow = positionQuizRow("scene.position.find_above_below");
+const LessonRow FindLeftRightRow = positionQuizRow("scene.position.find_left_right");
+const LessonRow FindLeftRightMiddleRow = positionQuizRow("scene.position.find_left_right_middle");
+const LessonRow FindTopBottomMiddleRow = positionQuizRow("scene.position.find_top_bottom_middle");
+const LessonRow FindInsideOutsideRow = positionQuizRow("scene.position.find_inside_outside");
+
+const FindPositionSet kFindAboveBelow{.row = &FindAboveBelowRow, .topic = positionStage::Topic::aboveBelow};
+const FindPositionSet kFindLeftRight{.row = &FindLeftRightRow, .topic = positionStage::Topic::leftRight};
+const FindPositionSet kFindLeftRightMiddle{.row = &FindLeftRightMiddleRow,
+                                           .topic = positionStage::Topic::leftRightMiddle};
+const FindPositionSet kFindTopBottomMiddle{.row = &FindTopBottomMiddleRow,
+                                           .topic = positionStage::Topic::topBottomMiddle};
+const FindPositionSet kFindInsideOutside{.row = &FindInsideOutsideRow, .topic = positionStage::Topic::insideOutside,
+                                         .demoBurstDelay = 0};
+
+FindPosition::FindPosition(const FindPositionSet& set, std::optional<int> asked)
+    : LessonFrame(*set.row), set_(set), fixedAsk_(asked) {}
+
+void FindPosition::build() {
+  scenery = positionStage::build(*content, set_.topic, positionStage::Side::quiz);
+  asked = int(engine::random(1, int64_t(scenery.things.size())));
+  if (fixedAsk_) asked = *fixedAsk_;
+  for (size_t i = 0; i < scenery.things.size(); ++i) {
+    scenery.things[i].isCorrect = int(i) + 1 == asked;
+    onTap(scenery.things[i].object, [this, i] { tapped(i); });
+  }
+  const positionStage::Place& place = spec().places[size_t(asked) - 1];
+  question.text = std::string(place.question);
+  question.file = std::string(place.file);
+}
+
+void FindPosition::entrance(engine::ScenePhase phase) {
+  if (phase != engine::ScenePhase::did) return;
+  for (const auto& t : scenery.things) move(t.object, {.alpha = 1}, {.time = kFadeIn});
+}
+
+void FindPosition::onEntranceStep() {
+  if (scenery.table) speaker_ = classSpeaker::addSpeaker(scenery.table, "table");
+}
+
+void FindPosition::tapped(size_t i) {
+  const positionStage::Thing& thing = scenery.things[i];
+  acknowledge(thing.object, {.burstGroup = stage});
+  sentence = say(positionStage::quizSentence(thing));
+  positionStage::animate(thing, spec().motion, sentence);
+  later(sentence, [this, i] { judge(i); }, "delayCheck");
+}
+
+void FindPosition::judge(size_t i) {
+  stopBurst();
+  if (scenery.things[i].isCorrect) {
+    dimOthers(i);
+    solve(Solver::child);
+    return;
+  }
+  const double d = comfort();
+  later(d, [this] { reopen(); }, "delayVoice");
+}
+
+void FindPosition::dimOthers(size_t i) {
+  for (size_t j = 0; j < scenery.things.size(); ++j)
+    if (j != i) move(scenery.things[j].object, {.alpha = kDim}, {.time = kDimTime});
+}
+
+void FindPosition::demonstrate() {
+  const size_t i = size_t(asked) - 1;
+  const positionStage::Thing& thing = scenery.things[i];
+  burst(thing.object, stage, set_.demoBurstDelay);
+  sentence = say(positionStage::quizSentence(thing));
+  positionStage::animate(thing, spec().motion, sentence);
+  later(kDemoPause + sentence, [this, i] {
+    stopBurst();
+    dimOthers(i);
+    solve(Solver::demo);
+  }, "delayEffect");
+}
+
+void FindPosition::teardown() { scenery.remove(); }
+
+std::optional<Move> FindPosition::nextMove() const {
+  if (phase() != LessonPhase::open) return std::nullopt;
+  return Move{scenery.things[size_t(asked) - 1].object, {}};
+}
+
+std::optional<Move> FindPosition::wrongMove() const {
+  if (phase() != LessonPhase::open) return std::nullopt;
+  for (const auto& t : scenery.things)
+    if (!t.isCorrect) return Move{t.object, {}};
+  return std::nullopt;
+}
+
+std::vector<std::shared_ptr<engine::DisplayObject>> FindPosition::sideTaps() const {
+  if (scenery.table) return {scenery.table};
+  return {};
+}
+
+std::unique_ptr<LessonFrame> makeFindAboveBelow() { return std::make_unique<FindPosition>(kFindAboveBelow); }
+std::unique_ptr<LessonFrame> makeFindLeftRight() { return std::make_unique<FindPosition>(kFindLeftRight); }
+std::unique_ptr<LessonFrame> makeFindLeftRightMiddle() {
+  return std::make_unique<FindPosition>(kFindLeftRightMiddle);
+}
+std::unique_ptr<LessonFrame> makeFindTopBottomMiddle() {
+  return std::make_unique<FindPosition>(kFindTopBottomMiddle);
+}
+std::unique_ptr<LessonFrame> makeFindInsideOutside() { return std::make_unique<FindPosition>(kFindInsideOutside); }
