@@ -277,7 +277,7 @@ Canvas poster(const Entry& e) {
   Rgba border = e.color("color", Rgba::hex(0x42a5f5));
   double top = 0;
   if (e.flag("hanging")) {
-    top = h * 0.16;
+    top = h * e.num("top", 0.16);
     Path strings;
     strings.line(w * 0.25, 0, w * 0.25, top + 10, 6).line(w * 0.75, 0, w * 0.75, top + 10, 6);
     c.fill(strings, Rgba::hex(0x8d6e63));

@@ -1,0 +1,106 @@
+#include "scene/count/answer_cards.hpp"
+
+#include "class/lesson/answer_row.hpp"
+#include "source/dataImage.hpp"
+
+namespace {
+
+const std::vector<double> kCardPlaces{260, 460, 660};
+const answerRow::Layout kCardRow{.cardY = 410, .cardScale = 0.3, .plate = "images/scene/other/bg_choice1.png",
+                                 .plateY = 430, .plateScale = 0.7};
+constexpr double kControlsFade = 1000;
+// A wrong card rests on the board 1000 ms, the mascot comforts, and 1000 ms later it flies home in 500 ms.
+const SendBack kWrongWay{.rest = 1000, .pause = 1000, .time = 500};
+constexpr double kHintX = 50, kHintY = 240;
+
+}  // namespace
+
+AnswerCardLesson::AnswerCardLesson(const LessonRow& row, double flightMargin)
+    : LessonFrame(row), flightMargin_(flightMargin) {}
+
+void AnswerCardLesson::buildBoard(double boardX) {
+  board = countKit::newCountBoard(*content, boardX);
+  countKit::setAnswer(board, k);
+}
+
+void AnswerCardLesson::buildCards() {
+  const std::vector<int> values = answerRow::values(k, answerRow::range(1, 10));
+  const std::vector<double> xs = answerRow::deal(kCardPlaces, values.size());
+
+  controls = sideGroup(SidePlacement::origin);
+  controls->name = "controls";
+  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
+  for (size_t i = 0; i < values.size(); ++i) {
+    Card c;
+    c.group = engine::newGroup();
+    c.group->name = "card" + std::to_string(i + 1);
+    c.number = engine::newImage(c.group.get(), dataImage::getSetNumber() + std::to_string(values[i]) + ".png");
+    c.group->centreOnContent();
+    c.idx = static_cast<int>(i) + 1;
+    c.value = values[i];
+    cards.push_back(c);
+    groups.push_back(c.group);
+  }
+  plates = answerRow::lay(*controls, groups, xs, kCardRow).plates;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    cards[i].home = Home::of(*cards[i].group);
+    onTap(cards[i].group, [this, i] { tapped(i); }, [this] { return !busy(); });
+  }
+}
+
+void AnswerCardLesson::buildExtras() {
+  auto points = std::make_shared<classHelp::CountList>();
+  for (const auto& p : hintPoints()) points->emplace_back(p);
+  help = classHelp::addHelpCount(points);
+  stage->add(help);
+  help->btHelp->setPosition(kHintX, kHintY);
+}
+
+void AnswerCardLesson::tapped(size_t i) {
+  Card& c = cards[i];
+  acknowledge(c.group, {.burstGroup = stage});
+  const double t = say("numbers", std::to_string(c.value));
+  flight.fly(c.group, {.target = board.numeral, .time = t + flightMargin_, .scale = c.maxScale * zoom->xScale},
+             [this, i] {
+               if (cards[i].idx == 1) right(Solver::child);
+               else flight.sendBack(cards[i].group, cards[i].home, kWrongWay);
+             });
+}
+
+void AnswerCardLesson::demonstrate() {
+  Card& c = cards[0];
+  const double time = sayForDemonstration(c.value);
+  flight.fly(c.group, {.target = board.numeral, .time = time, .scale = c.maxScale * zoom->xScale,
+                       .burstGroup = controls},
+             [this] { right(Solver::demo); });
+}
+
+void AnswerCardLesson::right(Solver who) {
+  Card& c = cards[0];
+  c.isFlag = false;
+  Flight::swapIn(*c.group, c.home, *board.numeral);
+  board.numeral->setAlpha(1);
+  move(controls, {.alpha = 0}, {.time = kControlsFade});
+  stopIdle();
+  celebrate(who);
+}
+
+void AnswerCardLesson::teardown() {
+  if (help) help->removeObject();
+  help.reset();
+}
+
+std::optional<Move> AnswerCardLesson::nextMove() const {
+  if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
+  return Move{cards[0].group, {}};
+}
+
+std::optional<Move> AnswerCardLesson::wrongMove() const {
+  if (phase() != LessonPhase::open || cards.size() < 2) return std::nullopt;
+  return Move{cards[1].group, {}};
+}
+
+std::vector<std::shared_ptr<engine::DisplayObject>> AnswerCardLesson::sideTaps() const {
+  if (!help || !help->btHelp) return {};
+  return {help->btHelp};
+}

@@ -1,0 +1,45 @@
+// What the counting lessons share: the cabinet the things stand in, the count board (a small board hanging
+// above the stage with a numeral on it, showing either the answer, hidden until the right card lands on it,
+// or the running count of things put away) and the sentence that ends a count: "there is one ...", "there
+// are five ...".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "class/classLearn/voices.hpp"
+#include "class/lesson/shelf_fill.hpp"
+#include "engine/display.hpp"
+#include "engine/picture.hpp"
+
+namespace countKit {
+
+// The cabinet of three levels at (320, 240), half size, cut into five slots of 70 x 60 on each level.
+inline const shelfFill::ShelfSpec kCabinet{.type = 800, .compartments = 2, .sx = 0.5, .x = 320, .y = 240,
+                                           .cellWidth = 70, .cellHeight = 60};
+
+struct CountBoard {
+  std::shared_ptr<engine::Group> group;      // the board and its numeral
+  std::shared_ptr<engine::Picture> picture;  // the board, centred at (x, 90)
+  std::shared_ptr<engine::Picture> numeral;  // centred at (x, 165); null until one is set
+  double x = 0;
+};
+
+// The board picture at (x, 90), scale 0.4, in a group of its own inserted into parent.
+CountBoard newCountBoard(engine::Group& parent, double x);
+
+// The answer n on the board: the numeral picture at scale 0.32, fully transparent until the right card lands.
+void setAnswer(CountBoard& board, int n);
+// The count so far: the small numeral n at scale 0.6 (0.55 for 10), fully visible, in place of the one shown.
+void showCount(CountBoard& board, int n);
+
+// The scale of the answer numeral, at which a right card lands on it.
+inline constexpr double kAnswerScale = 0.32;
+
+// "there_is" one / "there_are" n, then the noun: n from "numbers", noun from its own folder.
+std::vector<classLearn::Piece> countSentence(int n, classLearn::Piece noun);
+// The same with the plain noun "item" for one and "items" for more.
+std::vector<classLearn::Piece> countSentenceOfItems(int n);
+
+}  // namespace countKit
