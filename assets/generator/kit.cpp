@@ -466,8 +466,9 @@ Rgba shapeColour(const std::string& shape) {
   return Rgba::hex(0xec407a);
 }
 
-// "base": the shape's socket (a soft grey copy, a little lower); "face": the shape in its own colour; "white":
-// the shape white with a grey edge, for the game to tint.
+// "base": the shape's socket (a soft grey copy, a little lower); "tap": the shape still to be found, pale grey
+// with a soft edge; "finished": the shape in its own colour, shining, with two sparkles; "white": the shape
+// white with a grey edge, for the game to tint.
 Canvas shapeTile(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
@@ -485,10 +486,18 @@ Canvas shapeTile(const Entry& e) {
     c.fill(shine, Rgba{1, 1, 1, 0.6f});
     return c;
   }
+  if (part == "tap") {
+    fillEdged(c, p, Rgba::hex(0xd5dade), r * 0.05, 0.12f);
+    return c;
+  }
   fillEdged(c, p, shapeColour(shape), r * 0.05, 0.2f);
   Path shine;
   shine.ellipse(w * 0.4, h * 0.36, r * 0.25, r * 0.12);
   c.fill(shine, Rgba{1, 1, 1, 0.45f});
+  Path sparkles;
+  sparkles.star(w * 0.84, h * 0.14, 4, r * 0.16, r * 0.05);
+  sparkles.star(w * 0.14, h * 0.82, 4, r * 0.11, r * 0.035);
+  c.fill(sparkles, Rgba::hex(0xfff59d));
   return c;
 }
 
