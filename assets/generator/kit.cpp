@@ -501,6 +501,75 @@ Canvas shapeTile(const Entry& e) {
   return c;
 }
 
+// ---- cakes and their pans ----
+
+// The shape of cake or pan number n ("number"), from the recipe's "shapes" list.
+std::string cakeShape(const Entry& e) {
+  const Json shapes = e.recipe.value("shapes", Json::array());
+  const size_t n = static_cast<size_t>(e.num("number", 1));
+  return n >= 1 && n <= shapes.size() ? shapes[n - 1].get<std::string>() : std::string("circle");
+}
+
+const Rgba kSponge = Rgba::hex(0xe0b072);
+const Rgba kMetal = Rgba::hex(0xaab4bb);
+
+// A cake in its shape, seen a little from above: the sponge side under an icing top in the shape's colour,
+// sprinkles and a cherry.
+Canvas cake(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  const std::string shape = cakeShape(e);
+  const double r = std::min(w, h) * 0.4, cx = w / 2, cy = h * 0.44;
+  groundShadow(c, cx, cy + r * 1.05, r * 0.9, r * 0.15, 0.2f);
+  Path side = shapePath(shape, cx, cy + h * 0.1, r);
+  fillEdged(c, side, kSponge, 3, 0.1f);
+  Path top = shapePath(shape, cx, cy, r);
+  fillEdged(c, top, shapeColour(shape).mix(Rgba::hex(0xffffff), 0.25f), 3, 0.2f);
+  Path cream = shapePath(shape, cx, cy, r * 0.72);
+  c.fill(cream, Rgba{1, 1, 1, 0.35f});
+  Path sprinkles;
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * 2.39996, d = r * 0.18 * std::sqrt(i + 1.0);
+    sprinkles.circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.9, r * 0.04);
+  }
+  c.fill(sprinkles, Rgba::hex(0xfff59d));
+  Path cherry;
+  cherry.circle(cx, cy - r * 0.1, r * 0.12);
+  fillEdged(c, cherry, Rgba::hex(0xd32f2f), 2, 0.3f);
+  return c;
+}
+
+// A cake pan of a shape, seen from above: "body" the tin with its dark inside, "rim" its rim alone (drawn
+// over a cake dropping in), "filled" the cake baked in it inside the rim.
+Canvas cakeMold(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  const std::string shape = cakeShape(e), part = e.str("part");
+  const double r = std::min(w, h) * 0.46, cx = w / 2, cy = h / 2;
+  Path outer = shapePath(shape, cx, cy, r);
+  Path inner = shapePath(shape, cx, cy, r * 0.8);
+  if (part == "body") {
+    groundShadow(c, cx, cy + r * 0.9, r * 0.9, r * 0.14, 0.2f);
+    fillEdged(c, outer, kMetal, 4, 0.25f);
+    c.fill(inner, Paint::radial({cx, cy}, r, Rgba::hex(0x6d7880), Rgba::hex(0x454e55)));
+    return c;
+  }
+  if (part == "filled") {
+    fillEdged(c, inner, shapeColour(shape).mix(kSponge, 0.35f), 2, 0.25f);
+    Path crumbs;
+    for (int i = 0; i < 14; ++i) {
+      const double a = i * 2.39996, d = r * 0.13 * std::sqrt(i + 1.0);
+      crumbs.circle(cx + std::cos(a) * d, cy + std::sin(a) * d, r * 0.03);
+    }
+    c.fill(crumbs, Rgba{1, 1, 1, 0.5f});
+  }
+  Path ring = outer;
+  Path hole = inner;
+  ring.add(hole.asHoles());
+  fillEdged(c, ring, kMetal.shade(0.1f), 3, 0.25f);
+  return c;
+}
+
 // The board behind the shape grid: five by four soft cells.
 Canvas shapeBoard(const Entry& e) {
   double w = e.width, h = e.height;
@@ -666,6 +735,8 @@ void registerKit(Registry& r) {
   r.add("shape-tile", shapeTile, __FILE__);
   r.add("shape-board", shapeBoard, __FILE__);
   r.add("shape-thing", shapeThing, __FILE__);
+  r.add("cake", cake, __FILE__);
+  r.add("cake-mold", cakeMold, __FILE__);
   r.add("position-tile", positionTile, __FILE__);
   r.add("box", box, __FILE__);
   r.add("tint-frame", tintFrame, __FILE__);

@@ -34,6 +34,7 @@ void LessonTest::SetUp() {
   lessonLogging() = true;
   engine::clearResourceUses();
   if (silent) silenceEverySound();
+  for (const auto& [name, ms] : soundLengths) setSoundLength(name, ms);
   registerScenes();
   publisher::loadStep();
   publisher::loadSounds();

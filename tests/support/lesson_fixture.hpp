@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "class/lesson/lesson_frame.hpp"
 #include "class/lesson/lesson_log.hpp"
@@ -19,6 +21,9 @@ class LessonTest : public GameTest {
   // Set in a derived fixture's constructor: every sound of the generated tree lasts 0 ms, the shared ones
   // loaded at start-up included, as if no voice could be played.
   bool silent = false;
+  // Set in a derived fixture's constructor: sounds ("answers/wrong_oops") that last so many ms, the shared ones
+  // loaded at start-up included.
+  std::vector<std::pair<std::string, double>> soundLengths;
 
   // Opens a scene at once, as the walk's go does.
   void open(const std::string& scene);
