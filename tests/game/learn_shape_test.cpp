@@ -8,6 +8,7 @@
 
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/game/shape_entry_checks.hpp"
 
 using namespace engine::headless;
 
@@ -46,37 +47,16 @@ TEST_F(ShapesToLearn, ThreeDifferentKindsStandOnTheThreePlacesEachAsThreePicture
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     auto* l = openSeed(seed);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->content->children().front(), l->board);
-    EXPECT_EQ(l->board->path(), "images/scene/shape/shape_bg.png");
-    EXPECT_DOUBLE_EQ(l->board->x, 400);
-    EXPECT_DOUBLE_EQ(l->board->y, 240);
-    EXPECT_DOUBLE_EQ(l->board->xScale, 0.45);
-    EXPECT_DOUBLE_EQ(l->board->yScale, 0.4);
+    expectShapeBoard(*l->content, l->board, 0.45, 0.4);
     ASSERT_EQ(l->shapes.size(), 3u);
+    expectShapesAsDrawn(*l->content, l->shapes.all(), 0.5);
     std::set<std::string> mine;
     std::set<double> xs;
-    int lastIndex = -1;
     for (const auto& e : l->shapes.all()) {
       mine.insert(e.shape);
       kinds.insert(e.shape);
       xs.insert(e.tap->x);
-      const std::string stem = "images/scene/shape/" + e.shape;
-      EXPECT_EQ(e.base->path(), stem + "1.png");
-      EXPECT_EQ(e.tap->path(), stem + "2.png");
-      EXPECT_EQ(e.finished->path(), stem + "3.png");
-      for (const auto& p : {e.base, e.tap, e.finished}) {
-        EXPECT_DOUBLE_EQ(p->x, e.tap->x);
-        EXPECT_DOUBLE_EQ(p->y, 220);
-        EXPECT_DOUBLE_EQ(p->xScale, 0.5);
-        EXPECT_DOUBLE_EQ(p->yScale, 0.5);
-        // Base, tap, finished, and each shape above those drawn before it.
-        const int at = l->content->indexOf(p.get());
-        EXPECT_GT(at, lastIndex);
-        lastIndex = at;
-      }
-      EXPECT_DOUBLE_EQ(e.base->alpha(), 1);
-      EXPECT_DOUBLE_EQ(e.tap->alpha(), 1);
-      EXPECT_DOUBLE_EQ(e.finished->alpha(), 0);
+      EXPECT_DOUBLE_EQ(e.tap->y, 220);
     }
     EXPECT_EQ(mine.size(), 3u);
     EXPECT_EQ(xs, (std::set<double>{200, 400, 600}));
