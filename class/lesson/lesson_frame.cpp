@@ -299,8 +299,8 @@ double LessonFrame::comfort() {
 
 // ------------------------------------------------------------------ solving and leaving
 
-void LessonFrame::solve(Solver who) {
-  if (phase_ == LessonPhase::leaving) return;
+double LessonFrame::solve(Solver who) {
+  if (phase_ == LessonPhase::leaving) return 0;
   if (who == Solver::child) setPhase(LessonPhase::celebrating);
   if ((who == Solver::demo || row_.stopIdleOnSolve) && INIT.layerAutoRun) INIT.layerAutoRun->stopAutoRun();
   double d = praise();
@@ -309,6 +309,7 @@ void LessonFrame::solve(Solver who) {
     if (counts) countOnce();
   }, "delayVoice");
   leave(d + (who == Solver::child ? row_.solveChild : row_.solveDemo));
+  return d;
 }
 
 void LessonFrame::stopIdle() {

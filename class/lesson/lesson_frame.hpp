@@ -158,8 +158,9 @@ class LessonFrame : public StreetScene {
 
   // ---- ends
   // The solve: celebrating, the idle timer stopped as the row says, the praise; the count at its end (for the
-  // child, or a demonstration that counts) and the scene change the row's delay later.
-  void solve(Solver who);
+  // child, or a demonstration that counts) and the scene change the row's delay later. Returns the praise's
+  // length, for what the lesson does while the mascot praises (0 once the lesson is leaving).
+  double solve(Solver who);
   // Adds 1 to the lessons solved, once per visit.
   void countOnce();
   // Calls the scene changer ms from now (at once for 0), once per visit.

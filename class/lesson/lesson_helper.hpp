@@ -50,7 +50,7 @@ class LessonHelper {
   void click() { frame_.click(); }
   double say(const std::string& folder, const std::string& name) { return frame_.say(folder, name); }
   double comfort() { return frame_.comfort(); }
-  void solve(Solver who) { frame_.solve(who); }
+  double solve(Solver who) { return frame_.solve(who); }
   void reopen() { frame_.reopen(); }
   const std::string& sceneName() const { return frame_.sceneName(); }
   static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint) {

@@ -61,7 +61,10 @@ void LearnOrdinalNumbers::build() {
                    .demoBurstDelay = 500,
                    .step = [this](size_t i, Solver, TapEach::Done done) { return step(i, done); },
                    .finale = [this](Solver who) {
-                     if (who == Solver::demo) return solve(who);
+                     if (who == Solver::demo) {
+                       solve(who);
+                       return;
+                     }
                      stopIdle();
                      later(kBeforePraise, [this] { solve(Solver::child); });
                    }});
