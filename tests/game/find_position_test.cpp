@@ -4,6 +4,7 @@
 // the silent sentence; the demonstration; the table's word.
 #include "scene/position/find_position.hpp"
 
+#include "class/classFunction/names.hpp"
 #include "class/init.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 #include "tests/game/lesson_shots.hpp"
@@ -20,11 +21,18 @@ class PositionQuiz : public SingleLessonTest {
     engine::scenes().registerScene(scene, [&set, asked] { return std::make_unique<FindPosition>(set, asked); });
     return openSeeded<FindPosition>(scene, seed);
   }
+  // Every thing's name as a sentence says it (a measure phrase such as "pairs_of_socks" for some) lasts ms.
+  void thingNameClips(double ms) {
+    wordClips(ms);
+    for (const auto& cate : dataImage::getCategory())
+      for (const auto& n : *dataImage::nameList(cate))
+        setSoundLength(cate + "/" + classFunction::changeSingularPluralNameAudio(n, 1), ms);
+  }
   // Every piece of the quizzes' sentences lasts a known time: t = 300 + 400 + 500 ms.
   void sentenceClips() {
     setSoundLength("learns/this", 300);
     setSoundLength("learns/item", 400);
-    wordClips(400);
+    thingNameClips(400);
     for (const char* w : {"is_above", "is_below", "is_on_the_left", "is_on_the_right", "is_on_the_top",
                           "is_on_the_bottom", "is_in_the_middle", "is_inside_the_tray", "is_outside_the_tray"})
       setSoundLength(std::string("learns/") + w, 500);
@@ -231,16 +239,26 @@ TEST_F(PositionQuiz, WithoutTheSentenceTheTapIsJudgedAtOnceAndATapDuringTheMotio
     SCOPED_TRACE(std::string(set->row->scene));
     for (const char* w : {"this", "is_above", "is_below", "is_on_the_left", "is_on_the_right"})
       setSoundLength(std::string("learns/") + w, 0);
-    wordClips(0);
-    auto* l = openAsked(*set, 1);
-    untilOpen();
-    rt->setFrameStep(1);
+    thingNameClips(0);
+    // A visit whose comfort is the short buzz of 500 ms, so that it is open again while the motion still runs.
+    FindPosition* l = nullptr;
+    double rest = 0, tapped = 0;
+    for (uint32_t seed = 1; seed <= 30 && !l; ++seed) {
+      l = openAsked(*set, 1, seed);
+      untilOpen();
+      rt->setFrameStep(1);
+      rest = l->scenery.things[1].tools->y;
+      tapped = rt->now();
+      tapObject(l->scenery.things[1].object);
+      rt->advance(2);
+      ASSERT_FALSE(lessonEvents("comfort").empty());
+      EXPECT_NEAR(lessonEvents("comfort").back().t, tapped, 1);
+      if (lessonEvents("comfort").back().detail == "500") break;
+      leaveLesson();
+      l = nullptr;
+    }
+    ASSERT_NE(l, nullptr) << "no visit with the short comfort";
     const auto& wrong = l->scenery.things[1];
-    const double rest = wrong.tools->y, tapped = rt->now();
-    tapObject(wrong.object);
-    rt->advance(2);
-    ASSERT_FALSE(lessonEvents("comfort").empty());
-    EXPECT_NEAR(lessonEvents("comfort").back().t, tapped, 1);
     ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
     const double again = rt->now();
     // The bob of a silent sentence still runs four cycles of 400 ms, the blink 1000 ms: both still move.
