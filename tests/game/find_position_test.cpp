@@ -171,7 +171,8 @@ TEST_F(PositionQuiz, AWrongThingIsExplainedJudgedAndComfortedAgainAndAgainThenTh
     EXPECT_EQ(playedSince(3, tapped).front(), "learns/this");
     rt->advanceTo(tapped + kSentence + 5);
     EXPECT_EQ(playedSince(3, tapped),
-              (std::vector<std::string>{"learns/this", "schools/" + wrong.name, "learns/is_in_the_middle"}));
+              (std::vector<std::string>{"learns/this", "schools/" + positionStage::quizSentence(wrong)[1].learn,
+                                        "learns/is_in_the_middle"}));
     ASSERT_EQ(lessonEvents("comfort").size(), size_t(round) + 1);
     const auto comfort = lessonEvents("comfort").back();
     EXPECT_NEAR(comfort.t, tapped + kSentence, 0.5);
