@@ -92,6 +92,7 @@ Json make(const Entry& e, const fs::path& outRoot, size_t index, std::string& er
   if (e.kind == OutputKind::picture) {
     const DrawFn* draw = recipes().find(e.recipe.value("draw", ""));
     Canvas c = (*draw)(e);
+    if (e.has("recolour")) c.recolour(e.color("recolour"));
     bool sized = (e.width == 0 || c.width() == e.width) && (e.height == 0 || c.height() == e.height);
     if (c.empty() || !sized) {
       error = "drawn at " + std::to_string(c.width()) + "x" + std::to_string(c.height()) + ", not " +

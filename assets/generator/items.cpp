@@ -455,6 +455,28 @@ Canvas calculator(const Entry& e) {
   return c;
 }
 
+// A spiral-bound exercise book standing upright: a blue cover, a white label, rings down its left edge.
+Canvas notebook(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Path pages;
+  pages.roundRect(w * 0.14, h * 0.04, w * 0.82, h * 0.94, w * 0.05);
+  fillEdged(c, pages, Rgba::hex(0xfafafa), 2);
+  Path cover;
+  cover.roundRect(w * 0.1, h * 0.02, w * 0.8, h * 0.94, w * 0.06);
+  fillLit(c, cover, Rgba::hex(0x1e88e5), 0.12f);
+  Path label;
+  label.roundRect(w * 0.3, h * 0.16, w * 0.48, h * 0.2, 6);
+  fillEdged(c, label, Rgba::hex(0xffffff), 2);
+  Path lines;
+  for (int i = 0; i < 2; ++i) lines.rect(w * 0.36, h * (0.22 + i * 0.07), w * 0.36, 3);
+  c.fill(lines, Rgba::hex(0x90caf9));
+  Path rings;
+  for (int i = 0; i < 8; ++i) rings.roundRect(w * 0.03, h * (0.08 + i * 0.11), w * 0.16, h * 0.04, h * 0.02);
+  fillEdged(c, rings, Rgba::hex(0xb0bec5), 1.5);
+  return c;
+}
+
 Canvas compasses(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
@@ -654,6 +676,7 @@ void registerItems(Registry& r) {
   r.add("item-skirt", standing(skirt), __FILE__);
   r.add("item-sweater", standing(sweater), __FILE__);
   r.add("item-bowtie", standing(bowtie), __FILE__);
+  r.add("item-notebook", standing(notebook), __FILE__);
   r.add("item-trousers", standing(trousers), __FILE__);
   r.add("item-tie", standing(tie), __FILE__);
   r.add("item-milk", standing(milk), __FILE__);

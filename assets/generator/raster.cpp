@@ -602,6 +602,57 @@ void Canvas::tint(const Rgba& c) {
   }
 }
 
+namespace {
+
+struct Hsl {
+  float h = 0, s = 0, l = 0;
+};
+
+Hsl toHsl(float r, float g, float b) {
+  float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+  Hsl o;
+  o.l = (mx + mn) / 2;
+  float d = mx - mn;
+  if (d <= 1e-6f) return o;
+  o.s = o.l > 0.5f ? d / (2 - mx - mn) : d / (mx + mn);
+  if (mx == r) o.h = (g - b) / d + (g < b ? 6 : 0);
+  else if (mx == g) o.h = (b - r) / d + 2;
+  else o.h = (r - g) / d + 4;
+  o.h /= 6;
+  return o;
+}
+
+float hueChannel(float p, float q, float t) {
+  if (t < 0) t += 1;
+  if (t > 1) t -= 1;
+  if (t < 1.f / 6) return p + (q - p) * 6 * t;
+  if (t < 0.5f) return q;
+  if (t < 2.f / 3) return p + (q - p) * (2.f / 3 - t) * 6;
+  return p;
+}
+
+Rgba fromHsl(const Hsl& c) {
+  if (c.s <= 0) return {c.l, c.l, c.l, 1};
+  float q = c.l < 0.5f ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s, p = 2 * c.l - q;
+  return {hueChannel(p, q, c.h + 1.f / 3), hueChannel(p, q, c.h), hueChannel(p, q, c.h - 1.f / 3), 1};
+}
+
+}  // namespace
+
+void Canvas::recolour(const Rgba& c) {
+  const Hsl to = toHsl(c.r, c.g, c.b);
+  for (size_t i = 0; i < data_.size(); i += 4) {
+    float a = data_[i + 3];
+    if (a <= 0) continue;
+    Hsl p = toHsl(data_[i] / a, data_[i + 1] / a, data_[i + 2] / a);
+    if (p.s < 0.2f || p.l < 0.08f || p.l > 0.95f) continue;
+    Rgba n = fromHsl({to.h, to.s, (p.l + to.l) / 2});
+    data_[i] = n.r * a;
+    data_[i + 1] = n.g * a;
+    data_[i + 2] = n.b * a;
+  }
+}
+
 void Canvas::maskBy(const Canvas& mask, float strength) {
   if (mask.w_ != w_ || mask.h_ != h_) return;
   for (size_t i = 0; i < data_.size(); i += 4) {
