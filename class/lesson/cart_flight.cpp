@@ -23,17 +23,18 @@ engine::Point landingPoint() {
 }
 
 engine::TweenId flyIntoCart(const std::shared_ptr<engine::DisplayObject>& item, engine::Point landing,
-                            const std::string& name, double ms, std::function<void()> landed) {
+                            const std::string& name, double ms, std::function<void()> landed,
+                            std::optional<dataImage::CatalogueItem> picture) {
   if (!item) return {};
   engine::Point to = item->parent() ? LessonFrame::aimInto(*item->parent(), landing) : landing;
   std::weak_ptr<engine::DisplayObject> weak = item;
   return engine::tween(item, {.x = to.x, .y = to.y, .xScale = kLandingScale, .yScale = kLandingScale},
-                       {.time = ms, .onComplete = [weak, landing, name, landed = std::move(landed)] {
+                       {.time = ms, .onComplete = [weak, landing, name, landed = std::move(landed), picture] {
                           auto o = weak.lock();
                           if (!o) return;
                           o->visible = false;
                           o->setPosition(landing.x, landing.y);
-                          if (INIT.cart) INIT.cart->addItem(*o, name);
+                          if (INIT.cart) INIT.cart->addItem(*o, name, picture);
                           if (landed) landed();
                         }});
 }

@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
+#include "source/dataImage.hpp"
 
 namespace cartFlight {
 
@@ -24,8 +26,10 @@ engine::Point landingPoint();
 
 // Flies the item in ms (linear) to the landing point, both scales going to kLandingScale; at its end the
 // item is hidden, its x and y set to the landing point, and the cart keeps its copy of the catalogue item
-// `name`; then landed runs. Returns the transition, for the lesson's table.
+// `name` (or, for a name the catalogue lacks, of `picture`); then landed runs. Returns the transition, for
+// the lesson's table.
 engine::TweenId flyIntoCart(const std::shared_ptr<engine::DisplayObject>& item, engine::Point landing,
-                            const std::string& name, double ms, std::function<void()> landed = {});
+                            const std::string& name, double ms, std::function<void()> landed = {},
+                            std::optional<dataImage::CatalogueItem> picture = std::nullopt);
 
 }  // namespace cartFlight

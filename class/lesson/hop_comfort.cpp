@@ -18,6 +18,7 @@ void HopComfort::run(const std::shared_ptr<engine::DisplayObject>& o, const HopR
   auto comfortThenBack = [this, weak, home, rules] {
     auto obj = weak.lock();
     if (!obj) return;
+    if (rules.stopBurstAtComfort) stopBurst();
     double d = comfort();
     auto back = [this, weak, home, key = rules.homeKey](double ms) {
       auto obj = weak.lock();

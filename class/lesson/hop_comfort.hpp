@@ -16,6 +16,7 @@ struct HopRules {
   double comfortAt = 0;     // ms from the start to the comfort; below 0: when the hop ends
   bool homeOverComfort = true;  // back over the comfort's length; else the comfort's length, then back in 500 ms
   std::string homeKey;      // the transition table's key of the way back (appended when empty)
+  bool stopBurstAtComfort = false;  // the hearts around the object stop as the comfort comes
 };
 
 class HopComfort : public LessonHelper {

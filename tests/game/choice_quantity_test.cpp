@@ -188,23 +188,12 @@ TEST_P(QuantityScreens, AThingIsCountedAloudAndFliesIntoTheCartsOpening) {
 
   // Watched every millisecond until it lands, 500 ms + the number's length after the tap.
   const double flight = 500 + clipLength("numbers/1");
-  engine::Point lastSeen = pic->screenBounds().centre();
-  while (pic->visible && rt->now() < tapped + flight + 100) {
-    lastSeen = pic->screenBounds().centre();
-    rt->runFrame();
-  }
+  const engine::Point lastSeen = lastSeenWhileShown(*pic, tapped + flight + 100);
   EXPECT_FALSE(pic->visible);
   EXPECT_NEAR(rt->now(), tapped + flight, 2);
   // Its x and y are left at the landing point, which lies in the cart's opening...
   const engine::Point landing{pic->x, pic->y};
-  const engine::Point centre = INIT.cart->screenBounds().centre();
-  const engine::Bounds opening = INIT.cart->getRealBounds();
-  EXPECT_GE(landing.x, centre.x + opening.xMin);
-  EXPECT_LE(landing.x, centre.x + opening.xMax);
-  EXPECT_GE(landing.y, centre.y + opening.yMin);
-  EXPECT_LE(landing.y, centre.y + opening.yMax);
-  EXPECT_EQ(landing.x, std::round(landing.x - centre.x) + centre.x);
-  EXPECT_NEAR(landing.y, centre.y + opening.yMax - 16 / INIT.contentScaleY, 1e-9);
+  expectOnCartLandingLine(landing);
   // ...and on screen the thing reached it: its last step lies within two milliseconds' travel.
   const double step = std::hypot(landing.x - start.x, landing.y - start.y) / flight;
   EXPECT_NEAR(lastSeen.x, landing.x, 2 * step) << "missed the opening across";

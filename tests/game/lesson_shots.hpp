@@ -2,11 +2,13 @@
 // burst drew, saving a screenshot to look at.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "class/classCreate/cart.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
@@ -104,6 +106,26 @@ class SingleLessonTest : public LessonTest {
     for (const auto& e : engine::scenes().log())
       if (e.event == "show" && e.phase == "did" && e.name != scene) ++opened;
     EXPECT_EQ(opened, 1);
+  }
+  // Runs frames while the object is shown, until `until` at the latest; where it was last seen on screen.
+  engine::Point lastSeenWhileShown(const engine::DisplayObject& o, double until) {
+    engine::Point seen = o.screenBounds().centre();
+    while (o.visible && rt->now() < until) {
+      seen = o.screenBounds().centre();
+      rt->runFrame();
+    }
+    return seen;
+  }
+  // The point lies across the mascot's cart's opening, on the line things land on.
+  static void expectOnCartLandingLine(engine::Point p) {
+    const engine::Point centre = INIT.cart->screenBounds().centre();
+    const engine::Bounds opening = INIT.cart->getRealBounds();
+    EXPECT_GE(p.x, centre.x + opening.xMin);
+    EXPECT_LE(p.x, centre.x + opening.xMax);
+    EXPECT_GE(p.y, centre.y + opening.yMin);
+    EXPECT_LE(p.y, centre.y + opening.yMax);
+    EXPECT_EQ(p.x, std::round(p.x - centre.x) + centre.x);
+    EXPECT_NEAR(p.y, centre.y + opening.yMax - 16 / INIT.contentScaleY, 1e-9);
   }
   // Saves the stage under build/tests/screenshots to be looked at.
   static void shoot(const std::string& name) {
