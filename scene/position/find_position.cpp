@@ -60,7 +60,7 @@ void FindPosition::tapped(size_t i) {
   const positionStage::Thing& thing = scenery.things[i];
   acknowledge(thing.object, {.burstGroup = stage});
   sentence = say(positionStage::quizSentence(thing));
-  positionStage::animate(thing, spec().motion, sentence);
+  positionStage::animate(thing, motion(), sentence);
   later(sentence, [this, i] { judge(i); }, "delayCheck");
 }
 
@@ -85,7 +85,7 @@ void FindPosition::demonstrate() {
   const positionStage::Thing& thing = scenery.things[i];
   burst(thing.object, stage, set_.demoBurstDelay);
   sentence = say(positionStage::quizSentence(thing));
-  positionStage::animate(thing, spec().motion, sentence);
+  positionStage::animate(thing, motion(), sentence);
   later(kDemoPause + sentence, [this, i] {
     stopBurst();
     dimOthers(i);

@@ -29,6 +29,10 @@ class FindPosition final : public LessonFrame {
   explicit FindPosition(const FindPositionSet& set, std::optional<int> asked = std::nullopt);
 
   const positionStage::TopicSpec& spec() const { return positionStage::topicSpec(set_.topic); }
+  // How a tapped thing moves: the topic's motion, but the baskets of the table stand still.
+  positionStage::Motion motion() const {
+    return spec().table() ? positionStage::Motion::none : spec().motion;
+  }
 
   positionStage::Stage scenery;
   int asked = 1;  // the index of the asked position

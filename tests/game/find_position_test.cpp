@@ -321,6 +321,28 @@ TEST_F(PositionQuiz, TheTableSaysItsWordWheneverTouchIsFreeWithoutLockingOrJudgi
   EXPECT_EQ(hearts(*l->stage).size(), before + 10);
 }
 
+TEST_F(PositionQuiz, ATappedBasketStandsStillWhileItsSentenceIsSaid) {
+  sentenceClips();
+  auto* l = openAsked(kFindInsideOutside, 2);
+  untilOpen();
+  rt->setFrameStep(1);
+  for (const auto& basket : l->scenery.things) {
+    const double tapped = rt->now(), x = basket.object->x, y = basket.object->y;
+    tapObject(basket.object);
+    for (double at : {100.0, 300.0, 700.0}) {
+      rt->advanceTo(tapped + at);
+      EXPECT_DOUBLE_EQ(basket.tools->y, basket.restY);
+      EXPECT_DOUBLE_EQ(basket.tools->rotation, 0);
+      EXPECT_DOUBLE_EQ(basket.tools->alpha(), 1);
+      EXPECT_DOUBLE_EQ(basket.object->x, x);
+      EXPECT_DOUBLE_EQ(basket.object->y, y);
+      EXPECT_DOUBLE_EQ(basket.object->alpha(), 1);
+    }
+    if (basket.isCorrect) break;
+    ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 10000));
+  }
+}
+
 TEST_F(PositionQuiz, Screenshot) {
   auto* l = openAsked(kFindLeftRightMiddle, 1, 3);
   untilOpen();
