@@ -268,6 +268,48 @@ TEST_F(ChoiceCountNumberTest, TheDemonstrationAfterAWrongTryFliesCardOneWithoutC
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
+// A finger held on a card until just before the countdown ends, then lifted: the card's flight is under way
+// when the demonstration is due. The right card's solve wins and counts; after a wrong card the
+// demonstration waits until the card is home, then solves it without counting.
+struct HeldCase {
+  const char* name;
+  size_t card;
+  int counts;
+};
+
+class ChoiceCountNumberHeld : public ChoiceCountNumberTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(ChoiceCountNumberHeld, TheCountdownEndingDuringAChildsCardWaitsForIt) {
+  const auto& c = GetParam();
+  auto* l = openWith(4);
+  untilOpen();
+  const auto at = l->cards[c.card].group->screenBounds().centre();
+  touchBegan(1, at.x, at.y);
+  rt->advance(39900);
+  touchEnded(1, at.x, at.y);
+  ASSERT_EQ(l->phase(), LessonPhase::busy);
+  const double landing = rt->now() + number(l->cards[c.card].value) + 100;
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 40000));
+  rt->advance(10000);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+  EXPECT_EQ(lessonEvents("praise").size(), 1u);
+  EXPECT_EQ(lessonEvents("count").size(), static_cast<size_t>(c.counts));
+  EXPECT_EQ(INIT.numberPlayedScene, c.counts);
+  EXPECT_EQ(lessonEvents("click").size(), 1u);
+  double demonstrating = -1;
+  for (const auto& e : lessonEvents("phase"))
+    if (e.detail == "demonstrating") demonstrating = e.t;
+  if (c.counts) {
+    EXPECT_LT(demonstrating, 0);
+  } else {
+    EXPECT_NEAR(demonstrating, landing + 2500, 17.5);  // once the wrong card is home
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ChoiceCountNumberHeld,
+                         ::testing::Values(HeldCase{"right", 0, 1}, HeldCase{"wrong", 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChoiceCountNumberTest, TheThinkButtonCountsTheCopiesInSlotOrder) {
   auto* l = openWith(8);
   untilOpen();

@@ -280,6 +280,30 @@ TEST_F(CountItemTest, AfterThreeSendsTheDemonstrationCountsOnFromFourWithTheItem
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
+TEST_F(CountItemTest, TheCountdownEndingDuringAChildsSendWaitsForItsCountThenSendsTheRest) {
+  auto* l = openWith(Kind::oneItem, 3);
+  untilOpen();
+  // A finger held on the top item until just before the countdown ends, then lifted: the send it starts is
+  // still under way when the demonstration is due.
+  const auto at = l->items[2].picture->screenBounds().centre();
+  touchBegan(1, at.x, at.y);
+  rt->advance(39900);
+  touchEnded(1, at.x, at.y);
+  ASSERT_EQ(l->phase(), LessonPhase::busy);
+  const double landing = rt->now() + 500;
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 5000));
+  EXPECT_NEAR(rt->now(), landing + number(1) + 100, 17.5);
+  expectOnSlot(*l, 2, 1);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
+  expectOnSlot(*l, 0, 2);
+  expectOnSlot(*l, 1, 3);
+  EXPECT_EQ(lessonEvents("click").size(), 1u);
+  EXPECT_EQ(lessonEvents("praise").size(), 1u);
+  EXPECT_TRUE(lessonEvents("count").empty());
+  rt->advance(10000);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+}
+
 TEST_F(CountItemTest, Screenshot) {
   rt->random().reseed(4);
   auto* l = openWith(Kind::manyItems, 7);
