@@ -235,7 +235,13 @@ TEST_F(PositionQuiz, ABobFillsTheSentenceAndABlinkLastsASecond) {
   EXPECT_DOUBLE_EQ(right.tools->alpha(), 1);
 }
 
-TEST_F(PositionQuiz, WithoutTheSentenceTheTapIsJudgedAtOnceAndATapDuringTheMotionLeavesTheThingAtRest) {
+// The shortest comfort, whether the mascot shakes its head with a word or only buzzes.
+class PositionQuizShortComfort : public PositionQuiz {
+ protected:
+  PositionQuizShortComfort() { comfortsLast(0); }
+};
+
+TEST_F(PositionQuizShortComfort, WithoutTheSentenceTheTapIsJudgedAtOnceAndATapDuringTheMotionLeavesTheThingAtRest) {
   for (const auto* set : {&kFindAboveBelow, &kFindLeftRight}) {
     SCOPED_TRACE(std::string(set->row->scene));
     for (const char* w : {"this", "is_above", "is_below", "is_on_the_left", "is_on_the_right"})

@@ -264,10 +264,7 @@ TEST_F(Cakes, ACakeWithoutAPanIsRefusedByTheLeftmostEmptyPanAndComesBackWithoutW
 
 class CakesWithALongComfort : public Cakes {
  protected:
-  CakesWithALongComfort() {
-    for (const char* v : {"wrong_oops", "wrong_please_try_another_answer", "wrong_sorry", "wrong_try_again"})
-      soundLengths.emplace_back(std::string("answers/") + v, 2500);
-  }
+  CakesWithALongComfort() { comfortsLast(2500); }
 };
 
 TEST_F(CakesWithALongComfort, TheCakeIsBackAndTheLessonOpenWhileTheComfortStillSpeaks) {

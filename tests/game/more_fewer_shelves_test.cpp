@@ -235,12 +235,16 @@ TEST_F(Shelves, AWrongCabinetMayBeTappedAgainAndAgainAndEachTapSaysItsSentenceFi
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
-TEST_F(Shelves, ABlinkStartedOverAnUnfinishedOneStillEndsWithTheFoodsFullyShown) {
+// The shortest comfort, whether the mascot shakes its head with a word or only buzzes.
+class ShelvesShortComfort : public Shelves {
+ protected:
+  ShelvesShortComfort() { comfortsLast(0); }
+};
+
+TEST_F(ShelvesShortComfort, ABlinkStartedOverAnUnfinishedOneStillEndsWithTheFoodsFullyShown) {
   // Without a sentence and with the shortest comfort the cabinet answers again 500 ms after a tap, while its
   // foods are still blinking.
   setSoundLength("learns/this_shelf_has_more_items", 0);
-  for (const char* w : {"wrong_oops", "wrong_please_try_another_answer", "wrong_sorry", "wrong_try_again"})
-    setSoundLength(std::string("answers/") + w, 0);
   auto* l = openWith(Kind::findFewer, 3, 7);
   untilOpen();
   rt->setFrameStep(1);

@@ -24,6 +24,11 @@ class LessonTest : public GameTest {
   // Set in a derived fixture's constructor: sounds ("answers/wrong_oops") that last so many ms, the shared ones
   // loaded at start-up included.
   std::vector<std::pair<std::string, double>> soundLengths;
+  // In the same place: every comfort word of the mascot lasts ms, whichever it picks.
+  void comfortsLast(double ms) {
+    for (const char* w : {"wrong_oops", "wrong_please_try_another_answer", "wrong_sorry", "wrong_try_again"})
+      soundLengths.emplace_back(std::string("answers/") + w, ms);
+  }
 
   // Opens a scene at once, as the walk's go does.
   void open(const std::string& scene);
