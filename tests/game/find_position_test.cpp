@@ -349,6 +349,41 @@ TEST_F(PositionQuiz, ATappedBasketStandsStillWhileItsSentenceIsSaid) {
   }
 }
 
+TEST_F(PositionQuiz, TwoEqualThingsAreToldApartOnlyByTheirPlaceAndJudgedByWhichWasTapped) {
+  sentenceClips();
+  auto* l = openWhere<FindPosition>("scene.position.find_above_below", [](const FindPosition& q) {
+    return q.scenery.things[0].name == q.scenery.things[1].name;
+  });
+  ASSERT_NE(l, nullptr);
+  const auto a = positionStage::quizSentence(l->scenery.things[0]);
+  const auto b = positionStage::quizSentence(l->scenery.things[1]);
+  EXPECT_EQ(a[1].learn, b[1].learn);
+  EXPECT_NE(a[2].learn, b[2].learn);
+  untilOpen();
+  const size_t wrong = l->asked == 1 ? 1 : 0;
+  const double tapped = rt->now();
+  tapObject(l->scenery.things[wrong].object);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 10000));
+  EXPECT_EQ(lessonEvents("comfort").size(), 1u);
+  EXPECT_EQ(playedSince(3, tapped).back(), "learns/" + positionStage::positionPiece(l->scenery.things[wrong].learn));
+  tapObject(l->scenery.things[1 - wrong].object);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::celebrating; }, 10000));
+  EXPECT_EQ(lessonEvents("comfort").size(), 1u);
+}
+
+TEST_F(PositionQuiz, ATapWhileTheQuestionIsReadCutsItOffAndStartsTheSentence) {
+  sentenceClips();
+  setSoundLength("questions/voice_find_left_right1", 3000);
+  auto* l = openAsked(kFindLeftRight, 1);
+  untilOpen();
+  rt->advance(800);
+  ASSERT_TRUE(audio().isPlaying(2));
+  const double tapped = rt->now();
+  tapObject(l->scenery.things[0].object);
+  EXPECT_FALSE(audio().isPlaying(2));
+  EXPECT_EQ(playedSince(3, tapped), std::vector<std::string>{"learns/this"});
+}
+
 TEST_F(PositionQuiz, Screenshot) {
   auto* l = openAsked(kFindLeftRightMiddle, 1, 3);
   untilOpen();
