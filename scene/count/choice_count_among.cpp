@@ -9,7 +9,7 @@
 #include "class/lesson/shelf_fill.hpp"
 #include "engine/random.hpp"
 #include "scene/compare/wide_shelf.hpp"
-#include "scene/count/colour_things.hpp"
+#include "scene/color/colour_things.hpp"
 
 const LessonRow ChoiceCountNumberColorRow{.scene = "scene.count.choice_count_number_color", .guard = Guard::busyFlag};
 const LessonRow ChoiceCountNumberItemRow{.scene = "scene.count.choice_count_number_item", .guard = Guard::busyFlag};

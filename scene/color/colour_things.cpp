@@ -1,4 +1,4 @@
-#include "scene/count/colour_things.hpp"
+#include "scene/color/colour_things.hpp"
 
 #include <map>
 
