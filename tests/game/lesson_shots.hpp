@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "class/classCreate/cart.hpp"
+#include "class/classFunction/names.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
@@ -56,10 +57,14 @@ class SingleLessonTest : public LessonTest {
   void letterClips(double ms) {
     for (char l = 'a'; l <= 'z'; ++l) setSoundLength(std::string("letters/") + l, ms);
   }
-  // Every item's name clip lasts ms.
+  // Every item's name clip lasts ms, and so does the clip that names one of it where that is another
+  // ("pair_of_shoes").
   void wordClips(double ms) {
     for (const auto& cate : dataImage::getCategory())
-      for (const auto& n : *dataImage::nameList(cate)) setSoundLength(cate + "/" + n, ms);
+      for (const auto& n : *dataImage::nameList(cate)) {
+        setSoundLength(cate + "/" + n, ms);
+        setSoundLength(cate + "/" + classFunction::changeSingularPluralNameAudio(n, 1), ms);
+      }
   }
   // Every letter clip lasts letter ms and every item's name word ms.
   void clips(double letter, double word) {
