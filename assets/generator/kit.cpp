@@ -714,6 +714,38 @@ Canvas tintArrow(const Entry& e) {
   return c;
 }
 
+// A thought bubble: a tall cloud of overlapping puffs with two small puffs trailing from its lower right
+// corner, white with a soft blue edge, for a list of pictures drawn over it.
+Canvas thinkBubble(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Path cloud;
+  cloud.roundRect(w * 0.1, h * 0.08, w * 0.74, h * 0.74, w * 0.3);
+  for (int k = 0; k < 5; ++k) {
+    const double y = h * (0.14 + 0.155 * k);
+    cloud.circle(w * 0.14, y, w * 0.12);
+    cloud.circle(w * 0.8, y + h * 0.06, w * 0.12);
+  }
+  cloud.circle(w * 0.47, h * 0.09, w * 0.2);
+  cloud.circle(w * 0.47, h * 0.8, w * 0.2);
+  fillEdged(c, cloud, e.color("color", Rgba::hex(0xffffff)), 4, 0.0f);
+  Path puffs;
+  puffs.circle(w * 0.8, h * 0.9, w * 0.07);
+  puffs.circle(w * 0.9, h * 0.96, w * 0.04);
+  fillEdged(c, puffs, e.color("color", Rgba::hex(0xffffff)), 3, 0.0f);
+  return c;
+}
+
+// A strike mark: a white band with rounded ends, tinted when drawn and stretched across what it strikes.
+Canvas strikeMark(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Path band;
+  band.roundRect(1, h * 0.15, w - 2, h * 0.7, h * 0.35);
+  c.fill(band, Rgba::hex(0xffffff));
+  return c;
+}
+
 }  // namespace
 
 void registerKit(Registry& r) {
@@ -741,6 +773,8 @@ void registerKit(Registry& r) {
   r.add("box", box, __FILE__);
   r.add("tint-frame", tintFrame, __FILE__);
   r.add("tint-arrow", tintArrow, __FILE__);
+  r.add("think-bubble", thinkBubble, __FILE__);
+  r.add("strike-mark", strikeMark, __FILE__);
 }
 
 }  // namespace gen

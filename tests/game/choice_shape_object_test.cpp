@@ -176,41 +176,16 @@ TEST_P(ShapeObjectBob, AWrongThingBobsInWholeCyclesThenTheComfortThenItGoesBackA
   untilOpen();
   const size_t i = 1;  // another shape
   const auto& pic = l->things[i].picture;
-  const double homeX = pic->x, homeY = pic->y;
+  const Home home = Home::of(*pic);
   rt->setFrameStep(1);
   const double tapped = rt->now();
   tapObject(pic);
   EXPECT_EQ(playedSince(3, tapped), std::vector<std::string>{"shapes/" + l->things[i].shape});
-  // The bob goes up and back once per cycle: count the times it leaves its place.
-  const double bob = c.t + 200;
-  int ups = 0;
-  bool away = false;
-  while (rt->now() < tapped + bob - 1) {
-    rt->runFrame();
-    const bool now = pic->y < homeY - 10;
-    if (now && !away) ++ups;
-    away = now;
-  }
-  EXPECT_EQ(ups, c.cycles);
-  EXPECT_TRUE(lessonEvents("comfort").empty());
-  rt->advanceTo(tapped + bob + 1);
-  ASSERT_EQ(lessonEvents("comfort").size(), 1u);
-  EXPECT_NEAR(lessonEvents("comfort")[0].t, tapped + bob, 0.5);
-  ASSERT_EQ(lessonEvents("burstStop").size(), 1u);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + bob, 0.5);
-  const double d = std::stod(lessonEvents("comfort")[0].detail);
-  rt->advanceTo(tapped + bob + d + 500 - 2);
-  EXPECT_TRUE(INIT.lockScene->visible);
-  rt->advanceTo(tapped + bob + d + 500 + 2);
-  EXPECT_EQ(l->phase(), LessonPhase::open);
-  EXPECT_FALSE(INIT.lockScene->visible);
-  EXPECT_DOUBLE_EQ(pic->x, homeX);
-  EXPECT_DOUBLE_EQ(pic->y, homeY);
+  // The bob goes up and back once per cycle.
+  expectHopThenComfortAndBack(*l, *pic, home, tapped, c.t + 200, c.cycles);
   EXPECT_DOUBLE_EQ(pic->xScale, 0.25);
-  EXPECT_TRUE(pic->visible);
   EXPECT_TRUE(l->isClick(i));
   EXPECT_EQ(l->found(), 0);
-  EXPECT_TRUE(lessonEvents("count").empty());
   tapObject(pic);
   EXPECT_EQ(l->phase(), LessonPhase::busy);
 }

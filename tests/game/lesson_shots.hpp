@@ -11,6 +11,7 @@
 #include "class/classCreate/cart.hpp"
 #include "class/classFunction/names.hpp"
 #include "class/classLayerButton.hpp"
+#include "class/lesson/flight.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
 #include "engine/picture.hpp"
@@ -131,6 +132,40 @@ class SingleLessonTest : public LessonTest {
     EXPECT_LE(p.y, centre.y + opening.yMax);
     EXPECT_EQ(p.x, std::round(p.x - centre.x) + centre.x);
     EXPECT_NEAR(p.y, centre.y + opening.yMax - 16 / INIT.contentScaleY, 1e-9);
+  }
+  // A wrong object tapped at `tapped` hops or bobs until tapped + hop, leaving its place (by more than 10 px
+  // up) `cycles` times; as the hop ends its hearts stop and the mascot comforts; the lock stays for the
+  // comfort's length and 500 ms more, and then the lesson is open with the object back where and as large as
+  // it stood when touched (home). Runs frames of 1 ms from where the clock is.
+  void expectHopThenComfortAndBack(const LessonFrame& l, const engine::DisplayObject& o, const Home& home,
+                                   double tapped, double hop, int cycles) {
+    rt->setFrameStep(1);
+    int ups = 0;
+    bool away = false;
+    while (rt->now() < tapped + hop - 1) {
+      rt->runFrame();
+      const bool now = o.y < home.y - 10;
+      if (now && !away) ++ups;
+      away = now;
+    }
+    EXPECT_EQ(ups, cycles);
+    EXPECT_TRUE(lessonEvents("comfort").empty());
+    rt->advanceTo(tapped + hop + 1);
+    ASSERT_EQ(lessonEvents("comfort").size(), 1u);
+    EXPECT_NEAR(lessonEvents("comfort")[0].t, tapped + hop, 0.5);
+    ASSERT_EQ(lessonEvents("burstStop").size(), 1u);
+    EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + hop, 0.5);
+    const double d = std::stod(lessonEvents("comfort")[0].detail);
+    rt->advanceTo(tapped + hop + d + 500 - 2);
+    EXPECT_TRUE(INIT.lockScene->visible);
+    rt->advanceTo(tapped + hop + d + 500 + 2);
+    EXPECT_EQ(l.phase(), LessonPhase::open);
+    EXPECT_FALSE(INIT.lockScene->visible);
+    EXPECT_DOUBLE_EQ(o.x, home.x);
+    EXPECT_DOUBLE_EQ(o.y, home.y);
+    EXPECT_DOUBLE_EQ(o.xScale, home.xScale);
+    EXPECT_TRUE(o.visible);
+    EXPECT_TRUE(lessonEvents("count").empty());
   }
   // Saves the stage under build/tests/screenshots to be looked at.
   static void shoot(const std::string& name) {
