@@ -1,7 +1,8 @@
 // Two cabinets of foods to compare: the draw of the two counts, the cabinets and the slots their foods stand
 // on, the think buttons' counts (also on a 4:3 screen), a quiz tap's true sentence and its judgement, wrong
 // taps again and again, blinks started over blinks, the demonstrations' hearts, and the teaching lesson's two
-// hearings, its demonstration after none, one or the other cabinet, and its celebration under the lock.
+// hearings, its demonstration after none, one or the other cabinet, its celebration under the lock, and its
+// steps without sentences.
 #include "scene/compare/more_fewer_shelves.hpp"
 
 #include <map>
@@ -438,6 +439,32 @@ TEST_P(ShelvesLearnDemo, TheDemonstrationHearsWhatIsLeftLeftFirstWithTheLockShow
 
 INSTANTIATE_TEST_SUITE_P(Heard, ShelvesLearnDemo,
                          ::testing::Values(LearnDemoCase{}, LearnDemoCase{0u}, LearnDemoCase{1u}));
+
+class ShelvesSilent : public Shelves {
+ protected:
+  ShelvesSilent() { silent = true; }
+};
+
+TEST_F(ShelvesSilent, WithoutSentencesATeachingStepLasts500MsAndTheDemonstrationsFirstNone) {
+  auto* l = openWith(Kind::learn, 5, 4);
+  untilOpen();
+  rt->setFrameStep(1);
+  const double tapped = rt->now();
+  tapObject(l->sides[1].shelf);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
+  EXPECT_NEAR(rt->now(), tapped + 500, 1.5);
+  leaveLesson();
+
+  lessonLog().clear();
+  l = openWith(Kind::learn, 5, 4);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
+  const double began = rt->now();
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
+  const auto bursts = lessonEvents("burst");
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_NEAR(bursts[1].t, began + 500, 1.5);
+  EXPECT_NEAR(lessonEvents("praise")[0].t, began + 1000, 1.5);
+}
 
 TEST_F(Shelves, Screenshot) {
   for (Kind kind : {Kind::findMore, Kind::learn}) {
