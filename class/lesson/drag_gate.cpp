@@ -139,3 +139,12 @@ bool DragGate::over(engine::Point p, const engine::DisplayObject& target, double
   engine::Bounds b = target.screenBounds();
   return p.x >= b.xMin - margin && p.x <= b.xMax + margin && p.y >= b.yMin - margin && p.y <= b.yMax + margin;
 }
+
+std::vector<engine::Point> DragGate::path(engine::Point from, engine::Point to, int steps) {
+  std::vector<engine::Point> out;
+  for (int k = 0; k <= steps; ++k) {
+    const double f = static_cast<double>(k) / steps;
+    out.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+  }
+  return out;
+}

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "class/lesson/flight.hpp"
 #include "class/lesson/lesson_helper.hpp"
@@ -61,6 +62,9 @@ class DragGate : public LessonHelper {
   // Moves the object to the top of the group, keeping its place and size on screen (a placed object handed
   // over to the group it now belongs to).
   static void moveInto(engine::DisplayObject& o, const std::shared_ptr<engine::Group>& group);
+  // A finger's way from one stage point to another in equal steps, both ends included (the test oracles'
+  // drags).
+  static std::vector<engine::Point> path(engine::Point from, engine::Point to, int steps = 6);
 
  private:
   struct Entry {

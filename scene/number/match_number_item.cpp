@@ -25,8 +25,6 @@ constexpr double kPopIn = 1000;
 constexpr double kFlight = 500;
 // From the third card's landing to the praise; the plates fade out in this time.
 constexpr double kBeforePraise = 500, kPlatesFade = 1000;
-// A drag the oracle plays: this many moves, one frame apart.
-constexpr int kDragSteps = 6;
 
 }  // namespace
 
@@ -139,13 +137,7 @@ void MatchNumberItem::demoFrom(size_t from) {
 }
 
 Move MatchNumberItem::dragTo(size_t i, engine::Point to) const {
-  const engine::Point from = screenCentre(*cards[i].group);
-  Move m{cards[i].group, {}};
-  for (int k = 0; k <= kDragSteps; ++k) {
-    const double f = static_cast<double>(k) / kDragSteps;
-    m.path.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-  }
-  return m;
+  return Move{cards[i].group, DragGate::path(screenCentre(*cards[i].group), to)};
 }
 
 std::optional<Move> MatchNumberItem::nextMove() const {
