@@ -113,6 +113,8 @@ struct LayoutCase {
   std::string text, voice;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.scene; }
+
 class OddOneOutLayout : public OddOneOutTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(OddOneOutLayout, EveryGoodStandsOnTheFloorOfItsOwnSlotAndTheBarAsksTheQuestion) {
@@ -194,6 +196,8 @@ struct CartCase {
   std::string scene;
   int w, h;  // the screen, for factors 1, (1, 0.8) and (0.9375, 1)
 };
+
+void PrintTo(const CartCase& c, std::ostream* os) { *os << c.scene << " on " << c.w << "x" << c.h; }
 
 class OddOneOutIntoCart : public OddOneOutTest, public ::testing::WithParamInterface<CartCase> {
  public:
@@ -448,6 +452,8 @@ struct SentenceCase {
   std::vector<std::string> sentence;
 };
 
+void PrintTo(const SentenceCase& c, std::ostream* os) { *os << c.scene << " finding " << c.names[0]; }
+
 class OddOneOutSentence : public OddOneOutTest, public ::testing::WithParamInterface<SentenceCase> {};
 
 TEST_P(OddOneOutSentence, OnceInTheCartTheGoodIsSaidToBeOrNotBeAFruitAndThePraiseFollowsTheSentence) {
@@ -482,7 +488,8 @@ TEST_P(OddOneOutSentence, OnceInTheCartTheGoodIsSaidToBeOrNotBeAFruitAndThePrais
   lessonLog().clear();
   openNamed(c.scene, c.names);
   ASSERT_TRUE(advanceUntil([&] { return lesson()->phase() == LessonPhase::demonstrating; }, 45000));
-  const double demo = rt->now();
+  // The sound log stamps a play with the start of its frame.
+  const double demo = rt->now() - 20;
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 15000));
   const auto demoSaid = saidSince(3, demo);
   ASSERT_EQ(demoSaid.size(), 4u);
