@@ -342,6 +342,23 @@ TEST_F(Shopping, TheListShelfHoldsThirtyGoodsAndABubbleWithThreeLinesOfDifferent
   }
 }
 
+TEST_F(Shopping, TheListsQuestionIsOneClipAndAGoodWithAMeasureSaysItsPhrase) {
+  SelectThinkItem::Fixed f{.category = "foods", .listed = {0, 1, 2}};
+  for (size_t i = 0; i < 30; ++i) f.names.push_back(i % 2 ? "cake" : "milk");
+  auto* l = openThink(f);
+  untilOpen();
+  EXPECT_EQ(l->bar->text, "Please tap the items that the tolvos need.");
+  rt->advance(8000);
+  EXPECT_EQ(playedSince(2, 0), std::vector<std::string>{"questions/voice_select_think_item"});
+  const double tapped = rt->now();
+  tapObject(l->goods[4].picture);
+  EXPECT_EQ(playedSince(3, tapped), std::vector<std::string>{"foods/bottles_of_milk"});
+  rt->advanceTo(tapped + clipLength("foods/bottles_of_milk") + 200 - 20);
+  EXPECT_TRUE(l->goods[4].picture->visible);
+  rt->advance(40);
+  EXPECT_FALSE(l->goods[4].picture->visible);
+}
+
 TEST_F(Shopping, EachGoodOfAListedItemStrikesTheTopmostOpenLineAtTheTapAndOneTooManyIsWrong) {
   // Lines 1 and 3 ask for apples (drawn from goods 5 and 20), line 2 for a pear; apples stand at 5, 9, 20, 25.
   auto* l = openThink(fruitsWithApplesAt({5, 9, 20, 25}, {5, 2, 20}));
