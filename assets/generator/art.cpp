@@ -61,6 +61,7 @@ Registry& recipes() {
     registerScreens(*reg);
     registerPeriphery(*reg);
     registerTrace(*reg);
+    registerColour(*reg);
     return reg;
   }();
   return *r;

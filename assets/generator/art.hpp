@@ -37,5 +37,6 @@ void registerGlyphs(Registry& r);
 void registerScreens(Registry& r);
 void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
+void registerColour(Registry& r);
 
 }  // namespace gen

@@ -262,9 +262,9 @@ void LessonFrame::click() {
 }
 
 void LessonFrame::burst(const std::shared_ptr<engine::DisplayObject>& o, const std::shared_ptr<engine::Group>& group,
-                        double delay) {
+                        double delay, int number) {
   if (!emitter || !o || !group) return;
-  emitter->start({.groupEffect = group, .object = o, .number = 5, .delay = delay > 0 ? delay : 200,
+  emitter->start({.groupEffect = group, .object = o, .number = number, .delay = delay > 0 ? delay : 200,
                   .origin = classEffect::Origin::screenCentre});
   lessonLogAdd(sceneName_, "burst");
 }

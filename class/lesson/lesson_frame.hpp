@@ -141,10 +141,10 @@ class LessonFrame : public StreetScene {
   void acknowledge(const std::shared_ptr<engine::DisplayObject>& o, const Ack& ack);
   // The click effect through the effect player.
   void click();
-  // Hearts from the object's on-screen centre, drawn into group, five at once and five more every delay ms
-  // (200 with no delay) until stopBurst.
+  // Hearts from the object's on-screen centre, drawn into group, five (or number) at once and as many more
+  // every delay ms (200 with no delay) until stopBurst.
   void burst(const std::shared_ptr<engine::DisplayObject>& o, const std::shared_ptr<engine::Group>& group,
-             double delay = 500);
+             double delay = 500, int number = 5);
   void stopBurst();
   // Says a clip ("numbers", "3") or a sentence of pieces; the length paces what follows.
   double say(const std::string& folder, const std::string& name);
