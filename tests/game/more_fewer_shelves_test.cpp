@@ -50,6 +50,13 @@ class Shelves : public SingleLessonTest {
       if (key.rfind("learns/", 0) == 0) out.push_back(key);
     return out;
   }
+  // Taps cabinet s of the open lesson and waits until it is open again; how long that took.
+  double openAgainAfterTapping(MoreFewerShelves& l, size_t s) {
+    const double tapped = rt->now();
+    tapObject(l.sides[s].shelf);
+    EXPECT_TRUE(advanceUntil([&] { return l.phase() == LessonPhase::open; }, 5000));
+    return rt->now() - tapped;
+  }
   static double minAlpha(const MoreFewerShelves::Side& side) {
     double a = 1;
     for (const auto& f : side.object) a = std::min(a, f->alpha());
@@ -250,9 +257,7 @@ TEST_F(ShelvesShortComfort, ABlinkStartedOverAnUnfinishedOneStillEndsWithTheFood
   untilOpen();
   rt->setFrameStep(1);
   const double tapped = rt->now();
-  tapObject(l->sides[1].shelf);
-  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
-  EXPECT_NEAR(rt->now(), tapped + 500, 1.5);
+  EXPECT_NEAR(openAgainAfterTapping(*l, 1), 500, 1.5);
   rt->advanceTo(tapped + 600);
   ASSERT_LT(minAlpha(l->sides[1]), 0.9);
   tapObject(l->sides[1].shelf);
@@ -449,10 +454,7 @@ TEST_F(ShelvesSilent, WithoutSentencesATeachingStepLasts500MsAndTheDemonstration
   auto* l = openWith(Kind::learn, 5, 4);
   untilOpen();
   rt->setFrameStep(1);
-  const double tapped = rt->now();
-  tapObject(l->sides[1].shelf);
-  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
-  EXPECT_NEAR(rt->now(), tapped + 500, 1.5);
+  EXPECT_NEAR(openAgainAfterTapping(*l, 1), 500, 1.5);
   leaveLesson();
 
   lessonLog().clear();
