@@ -14,35 +14,65 @@
   extern const LessonRow C##Row;            \
   std::unique_ptr<LessonFrame> make##C();
 #include "scene/lessons.inc"
+#include "scene/drafts.inc"
 #undef LESSON
 
-const std::vector<std::string>& lessonScenes() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-#define LESSON(C) n.emplace_back(C##Row.scene);
+namespace {
+
+// A lesson's row and the function that builds a visit of it.
+struct LessonMaker {
+  const LessonRow* row;
+  std::unique_ptr<LessonFrame> (*make)();
+};
+
+const std::vector<LessonMaker>& played() {
+  static const std::vector<LessonMaker> m = {
+#define LESSON(C) {&C##Row, &make##C},
 #include "scene/lessons.inc"
 #undef LESSON
-    return n;
-  }();
+  };
+  return m;
+}
+
+const std::vector<LessonMaker>& drafts() {
+  static const std::vector<LessonMaker> m = {
+#define LESSON(C) {&C##Row, &make##C},
+#include "scene/drafts.inc"
+#undef LESSON
+  };
+  return m;
+}
+
+std::vector<std::string> namesOf(const std::vector<LessonMaker>& makers) {
+  std::vector<std::string> n;
+  for (const auto& m : makers) n.emplace_back(m.row->scene);
+  return n;
+}
+
+}  // namespace
+
+const std::vector<std::string>& lessonScenes() {
+  static const std::vector<std::string> names = namesOf(played());
+  return names;
+}
+
+const std::vector<std::string>& draftScenes() {
+  static const std::vector<std::string> names = namesOf(drafts());
   return names;
 }
 
 const LessonRow& lessonRow(const std::string& scene) {
   static const LessonRow none{};
-  (void)scene;
-#define LESSON(C) \
-  if (scene == C##Row.scene) return C##Row;
-#include "scene/lessons.inc"
-#undef LESSON
+  for (const auto* list : {&played(), &drafts()})
+    for (const auto& m : *list)
+      if (scene == m.row->scene) return *m.row;
   return none;
 }
 
 void registerLessons() {
   auto& sm = engine::scenes();
-  (void)sm;
-#define LESSON(C) sm.registerScene(std::string(C##Row.scene), [] { return make##C(); });
-#include "scene/lessons.inc"
-#undef LESSON
+  for (const auto* list : {&played(), &drafts()})
+    for (const auto& m : *list) sm.registerScene(std::string(m.row->scene), m.make);
 }
 
 void registerScenes() {

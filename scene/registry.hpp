@@ -11,9 +11,11 @@
 void registerScenes();
 // Every scene but the lessons.
 void registerFrontScenes();
-// Only the lessons.
+// Only the lessons, the drafts among them.
 void registerLessons();
 // The scene names of the lessons that exist, in the lesson map's order.
 const std::vector<std::string>& lessonScenes();
-// The row of an existing lesson (a default row for any other name).
+// The scene names of the lessons built but never played: opened by name only, never by the play queue.
+const std::vector<std::string>& draftScenes();
+// The row of an existing lesson or draft (a default row for any other name).
 const LessonRow& lessonRow(const std::string& scene);

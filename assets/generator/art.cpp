@@ -62,6 +62,7 @@ Registry& recipes() {
     registerPeriphery(*reg);
     registerTrace(*reg);
     registerColour(*reg);
+    registerLength(*reg);
     return reg;
   }();
   return *r;

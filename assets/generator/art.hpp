@@ -38,5 +38,6 @@ void registerScreens(Registry& r);
 void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
 void registerColour(Registry& r);
+void registerLength(Registry& r);
 
 }  // namespace gen

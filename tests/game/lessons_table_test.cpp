@@ -22,6 +22,13 @@ using namespace engine::headless;
 
 namespace {
 
+// The lessons of the play queue, then those built but never played, which the scene manager opens by name.
+std::vector<std::string> tableScenes() {
+  std::vector<std::string> all = lessonScenes();
+  all.insert(all.end(), draftScenes().begin(), draftScenes().end());
+  return all;
+}
+
 // What every case of the table shares: waiting on the lesson, playing its oracle's moves, and the checks that
 // run on more than one screen or more than once.
 class LessonCases : public LessonTest {
@@ -136,7 +143,7 @@ class LessonCases : public LessonTest {
     if (engine::scenes().currentSceneName() != "scene.entername") engine::scenes().gotoScene("scene.entername");
     rt->advance(2000);
     EXPECT_TRUE(advanceUntil([] {
-      for (const auto& name : lessonScenes())
+      for (const auto& name : tableScenes())
         if (engine::scenes().instance(name)) return false;
       return true;
     }, 5000)) << "a lesson was never removed";
@@ -438,12 +445,12 @@ std::string screenRowName(const ::testing::TestParamInfo<std::tuple<std::string,
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonTable, ::testing::ValuesIn(lessonScenes()), rowName);
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonTable, ::testing::ValuesIn(tableScenes()), rowName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LessonTable);
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonTableInSilence, ::testing::ValuesIn(lessonScenes()), rowName);
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonTableInSilence, ::testing::ValuesIn(tableScenes()), rowName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LessonTableInSilence);
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonTableOnScreens,
-                         ::testing::Combine(::testing::ValuesIn(lessonScenes()),
+                         ::testing::Combine(::testing::ValuesIn(tableScenes()),
                                             ::testing::Values(TableScreen{1024, 768, 1, 0.8},
                                                               TableScreen{1920, 1080, 0.9375, 1})),
                          screenRowName);
