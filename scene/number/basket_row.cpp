@@ -38,8 +38,8 @@ void BasketRow::build(engine::Group& group, const std::vector<std::optional<data
     b.poster->setPosition(layout.xs[i], b.poster->height() * kPosterScale / 2);
     b.poster->name = "poster" + std::to_string(i + 1);
     if (layout.numerals) {
-      b.numeral = engine::newImage(nullptr, "images/number/" + std::to_string(counts[i]) + ".png");
-      b.numeral->setScale(kNumeralScale);
+      b.numeral = engine::newImage(nullptr, layout.numeralPrefix + std::to_string(counts[i]) + ".png");
+      b.numeral->setScale(layout.numeralScale);
       b.numeral->setPosition(layout.xs[i], b.poster->y + kNumeralDrop);
       b.numeral->name = "numeral" + std::to_string(i + 1);
     }

@@ -27,6 +27,8 @@ struct BasketRowLayout {
   double tableXScale = 0.6, tableYScale = 0.4;
   double basketScale = 0.1;
   bool numerals = true;        // each poster shows its basket's count
+  std::string numeralPrefix = "images/number/";  // the numeral picture: prefix + count + ".png"
+  double numeralScale = 0.35;
   bool postersFirst = true;    // posters drawn under the baskets (else over them)
 };
 
@@ -43,8 +45,8 @@ class BasketRow : public LessonHelper {
   static constexpr const char* kTable = "images/scene/other/table2.png";
   static constexpr const char* kPoster = "images/scene/other/poster_4.png";
   static constexpr double kTableY = 350, kBasketBottom = 310, kPosterScale = 0.3;
-  // A poster's numeral stands this far below the poster's centre, at this scale.
-  static constexpr double kNumeralDrop = 20, kNumeralScale = 0.35;
+  // A poster's numeral stands this far below the poster's centre.
+  static constexpr double kNumeralDrop = 20;
 
   using LessonHelper::LessonHelper;
 
