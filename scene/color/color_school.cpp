@@ -62,13 +62,8 @@ std::pair<std::shared_ptr<engine::Group>, std::shared_ptr<engine::Picture>> tint
 ColorSchool::ColorSchool() : LessonFrame(ColorSchoolRow) {}
 
 const std::vector<schoolThings::Paint>& ColorSchool::colourTable() {
-  using engine::Color;
-  static const std::vector<schoolThings::Paint> t{
-      {Color::rgb255(255, 0, 0), "red"},       {Color::rgb255(255, 255, 0), "yellow"},
-      {Color::rgb255(0, 0, 254), "blue"},      {Color::rgb255(141, 198, 63), "green"},
-      {Color::rgb255(255, 0, 255), "pink"},    {Color::rgb255(126, 11, 128), "purple"},
-      {Color::rgb255(255, 165, 0), "orange"},
-  };
+  static const std::vector<schoolThings::Paint> t =
+      schoolThings::paints({"red", "yellow", "blue", "green", "pink", "purple", "orange"});
   return t;
 }
 

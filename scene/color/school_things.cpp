@@ -1,5 +1,7 @@
 #include "scene/color/school_things.hpp"
 
+#include <map>
+
 #include "class/classFunction/names.hpp"
 
 namespace schoolThings {
@@ -9,6 +11,20 @@ namespace {
 const std::string kFolder = "images/scene/color_school/";
 
 }  // namespace
+
+std::vector<Paint> paints(const std::vector<std::string>& words) {
+  using engine::Color;
+  static const std::map<std::string, Color, std::less<>> rgb{
+      {"red", Color::rgb255(255, 0, 0)},       {"yellow", Color::rgb255(255, 255, 0)},
+      {"blue", Color::rgb255(0, 0, 254)},      {"green", Color::rgb255(141, 198, 63)},
+      {"pink", Color::rgb255(255, 0, 255)},    {"purple", Color::rgb255(126, 11, 128)},
+      {"orange", Color::rgb255(255, 165, 0)},
+  };
+  std::vector<Paint> out;
+  for (const auto& w : words)
+    if (auto it = rgb.find(w); it != rgb.end()) out.push_back({it->second, w});
+  return out;
+}
 
 const std::vector<Kind>& kinds() {
   static const std::vector<Kind> k{

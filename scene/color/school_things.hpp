@@ -19,6 +19,8 @@ struct Paint {
   engine::Color rgb;
   std::string word;
 };
+// The paints of the words, in their order: red, yellow, blue, green, pink, purple, orange (blue is 254/255).
+std::vector<Paint> paints(const std::vector<std::string>& words);
 
 struct Kind {
   std::string name;                   // also its name's voice in "schools"
