@@ -18,6 +18,17 @@ Canvas emojiItem(const Entry& e) {
   return c;
 }
 
+// An emoji stretched to fill its whole picture: the same thing drawn taller or longer than its own shape.
+Canvas stretchedEmoji(const Entry& e) {
+  Canvas c(e.width, e.height);
+  Canvas emoji = renderEmoji(e.str("emoji"));
+  if (emoji.empty()) return c;
+  Canvas::Box b = emoji.opaqueBox();
+  if (b.x1 < b.x0) return c;
+  c.drawImage(emoji.crop(b), 0, 0, e.width, e.height);
+  return c;
+}
+
 // The recipes below draw in the picture's own pixels: w and h are its size.
 
 Canvas belt(const Entry& e) {
@@ -671,6 +682,7 @@ DrawFn standing(Canvas (*draw)(const Entry&)) {
 
 void registerItems(Registry& r) {
   r.add("emoji", emojiItem, __FILE__);
+  r.add("emoji-stretched", stretchedEmoji, __FILE__);
   r.add("item-belt", standing(belt), __FILE__);
   r.add("item-raincoat", standing(raincoat), __FILE__);
   r.add("item-skirt", standing(skirt), __FILE__);

@@ -174,14 +174,7 @@ TEST_F(PositionQuiz, AWrongThingIsExplainedJudgedAndComfortedAgainAndAgainThenTh
               (std::vector<std::string>{"learns/this", "schools/" + positionStage::quizSentence(wrong)[1].learn,
                                         "learns/is_in_the_middle"}));
     ASSERT_EQ(lessonEvents("comfort").size(), size_t(round) + 1);
-    const auto comfort = lessonEvents("comfort").back();
-    EXPECT_NEAR(comfort.t, tapped + kSentence, 0.5);
-    EXPECT_NEAR(lessonEvents("burstStop").back().t, tapped + kSentence, 0.5);
-    rt->advanceTo(endOf(comfort) - 2);
-    EXPECT_TRUE(INIT.lockScene->visible);
-    rt->advanceTo(endOf(comfort) + 2);
-    EXPECT_FALSE(INIT.lockScene->visible);
-    EXPECT_EQ(l->phase(), LessonPhase::open);
+    expectComfortedAt(tapped + kSentence);
     for (const auto& t : l->scenery.things) EXPECT_DOUBLE_EQ(t.object->alpha(), 1);
   }
   const double tapped = rt->now();

@@ -67,6 +67,7 @@ class SingleLessonTest : public LessonTest {
         setSoundLength(cate + "/" + classFunction::changeSingularPluralNameAudio(n, 1), ms);
       }
   }
+
   // Every letter clip lasts letter ms and every item's name word ms.
   void clips(double letter, double word) {
     letterClips(letter);
@@ -166,6 +167,18 @@ class SingleLessonTest : public LessonTest {
     EXPECT_DOUBLE_EQ(o.xScale, home.xScale);
     EXPECT_TRUE(o.visible);
     EXPECT_TRUE(lessonEvents("count").empty());
+  }
+  // A wrong tap judged at the moment `judged`: the hearts stop and the mascot comforts then; the lock stays up
+  // until the comfort has ended and the lesson is open again right after. Leaves the clock just past it.
+  void expectComfortedAt(double judged) {
+    const auto comfort = lessonEvents("comfort").back();
+    EXPECT_NEAR(comfort.t, judged, 0.5);
+    EXPECT_NEAR(lessonEvents("burstStop").back().t, judged, 0.5);
+    rt->advanceTo(endOf(comfort) - 2);
+    EXPECT_TRUE(INIT.lockScene->visible);
+    rt->advanceTo(endOf(comfort) + 2);
+    EXPECT_FALSE(INIT.lockScene->visible);
+    EXPECT_EQ(lesson()->phase(), LessonPhase::open);
   }
   // Saves the stage under build/tests/screenshots to be looked at.
   static void shoot(const std::string& name) {
