@@ -1,0 +1,54 @@
+// A piece's step: the hearts, its voice (t) and the hop; it dims to 0.7 over 500 + t, which ends the step. The
+// demonstration explains the pieces not yet heard, piece 1 first: its dimming lasts only t, and piece 2 follows
+// t + 500 after the start (at once when piece 1 had been heard); the praise comes no sooner than that.
+#include "scene/size/learn_heavier_lighter.hpp"
+
+#include "engine/runtime.hpp"
+
+namespace {
+constexpr double kExplained = 0.7, kTail = 500;
+}
+
+const LessonRow LearnHeavierLighterRow{.scene = "scene.size.learn_heavier_lighter",
+                                       .guard = Guard::objectFlag,
+                                       .solveChild = 1500,
+                                       .solveDemo = 1500,
+                                       .lowerLockAfterSolve = true};
+
+LearnHeavierLighter::LearnHeavierLighter(weightBalance::Draw draw)
+    : WeightLesson(LearnHeavierLighterRow, weightBalance::Kind::teaching, draw) {}
+
+void LearnHeavierLighter::buildLesson() {
+  taps.setOptions({.pace = TapEach::Pace::timed,
+                   .timedGap = kTail,
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return step(i, who, done); },
+                   .finale = [this](Solver who) {
+                     const double wait = who == Solver::demo ? praiseAt_ - engine::now() : 0;
+                     if (wait > 0) later(wait, [this] { solve(Solver::demo); });
+                     else solve(who);
+                   }});
+  for (const auto& p : pieces) taps.add(p.picture);
+  question.text = "Let's compare the weight.";
+  question.file = "voice_learn_heavier_lighter";
+}
+
+double LearnHeavierLighter::step(size_t i, Solver who, TapEach::Done done) {
+  const double t = explain(i);
+  const bool demoFirst = who == Solver::demo && i == 0;
+  if (demoFirst) praiseAt_ = engine::now() + t + kTail;
+  move(pieces[i].picture, {.alpha = kExplained}, {.time = demoFirst ? t : kTail + t, .onComplete = [this, done] {
+         stopBurst();
+         done(true);
+       }});
+  return t;
+}
+
+void LearnHeavierLighter::demonstrate() { taps.demonstrate(); }
+
+std::optional<Move> LearnHeavierLighter::nextMove() const {
+  auto i = taps.next();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{pieces[*i].picture, {}};
+}
+
+std::unique_ptr<LessonFrame> makeLearnHeavierLighter() { return std::make_unique<LearnHeavierLighter>(); }
