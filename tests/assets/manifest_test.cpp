@@ -94,7 +94,9 @@ TEST(Manifest, EveryCatalogueNameIsSpokenInEveryFormTheGameAsksFor) {
   for (const Entry& e : entries)
     for (const std::string& cate : dataImage::getCategory())
       if (e.kind == OutputKind::voice && e.output.rfind("audio/common/" + cate + "/", 0) == 0) ++voices;
-  EXPECT_EQ(voices, 224);
+  // The catalogue's 224 and the peanut of the weight lessons, which the catalogue lacks.
+  EXPECT_EQ(voices, 225);
+  EXPECT_TRUE(find(entries, "audio/common/fruits/peanut.mp3"));
   for (const std::string& cate : dataImage::getCategory())
     for (const std::string& name : *dataImage::nameList(cate))
       for (double count : {1.0, 2.0, 5.0}) {
