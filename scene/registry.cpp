@@ -78,6 +78,7 @@ void registerLessons() {
 void registerScenes() {
   registerFrontScenes();
   registerLessons();
+  registerRetiredScenes();
 }
 
 void registerFrontScenes() {
