@@ -2,7 +2,6 @@
 // selection marker; the object-repair game's objects, each drawn whole without its pieces and piece by piece
 // (from the game's own object table, so every piece fits its gap); the in-game menu's strip.
 #include <cmath>
-#include <random>
 
 #include "assets/generator/art.hpp"
 #include "assets/generator/text.hpp"
@@ -29,29 +28,17 @@ Canvas hiddenPicture(const Entry& e) {
     c.fill(arc, Rgba::hex(band));
     r -= w * 0.035;
   }
-  std::mt19937 rng(11);
-  for (int i = 0; i < 24; ++i) {
-    Path star;
-    double x = rng() % e.width, y = rng() % std::max(1, e.height / 2), s = 3 + rng() % 5;
-    star.star(x, y, 5, s * 1.6, s * 0.7);
-    c.fill(star, Rgba::hex(0xfffde7, 0.9f));
-  }
   Path meadow;
   meadow.ellipse(w * 0.25, h * 1.05, w * 0.4, h * 0.22).ellipse(w * 0.8, h * 1.08, w * 0.45, h * 0.24);
   c.fill(meadow, Rgba::hex(0x7cb342));
   return c;
 }
 
-// A cover cell: a small square of the cover, lit from the top left.
+// A cover cell: one small square of the cover, a plain colour to its edges so that the cells join into one
+// surface.
 Canvas coverCell(const Entry& e) {
-  double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
-  Path all;
-  all.rect(0, 0, w, h);
-  c.fill(all, Paint::linear({0, 0}, Rgba::hex(0x9fa8da), {w, h}, Rgba::hex(0x7986cb)));
-  Path edge;
-  edge.stroke({{0.5, h - 0.5}, {w - 0.5, h - 0.5}, {w - 0.5, 0.5}}, 1.2);
-  c.fill(edge, Rgba::hex(0x5c6bc0));
+  c.clear(Rgba::hex(0x9fa8da));
   return c;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kRemoveAfterHide = 1000;
 // The menu's pictures are drawn large: it stands a little in from the corner, at this size.
-constexpr double kMenuInset = 10, kMenuScale = 0.7;
+constexpr double kMenuInset = 10, kMenuScale = 0.75;
 
 }  // namespace
 

@@ -17,6 +17,8 @@ constexpr double kDropY[] = {150, 250, 350};
 constexpr double kDropTime[] = {1000, 1100, 1200};
 constexpr double kSlideUp = 500;
 constexpr double kAwayY = -480;
+// The button pictures are the lesson menu's, drawn for a wider rhythm than this menu's 100 px.
+constexpr double kButtonScale = 0.8;
 
 std::shared_ptr<engine::Button> button(engine::Group* parent, const std::string& id, const std::string& file,
                                        double y, void (GameMenu::*act)(), const std::weak_ptr<GameMenu>& menu) {
@@ -30,6 +32,7 @@ std::shared_ptr<engine::Button> button(engine::Group* parent, const std::string&
                                 if (auto m = menu.lock()) ((*m).*act)();
                               }});
   b->name = id;
+  b->setScale(kButtonScale);
   return b;
 }
 

@@ -53,6 +53,8 @@ const Case kCases[] = {
     {"one turn at the corner beside the first", {"A..", "##.", "##B"}, "1,1 1,3 3,3"},
     {"the lane above a top row", {"A#B", "###"}, "1,1 0,1 0,3 1,3"},
     {"the lane above before a nearer free row", {".#.", "...", "A#B", "###"}, "3,1 0,1 0,3 3,3"},
+    {"the lane above before the lane below", {"A#B"}, "1,1 0,1 0,3 1,3"},
+    {"the lane left before the lane right", {"A", "#", "B"}, "1,1 1,0 3,0 3,1"},
     {"the lane below a bottom row", {"###", "A#B"}, "2,1 3,1 3,3 2,3"},
     {"the lane left of a first column", {"A#", "##", "B#"}, "1,1 1,0 3,0 3,1"},
     {"the lane right of a last column", {"#A", "##", "#B"}, "1,2 1,3 3,3 3,2"},
