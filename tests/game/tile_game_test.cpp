@@ -153,6 +153,21 @@ TEST_F(TileGame, ClosingGapsMovesTheTilesRightOfBothTwoCellsAndThoseBetweenOne) 
   EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{"5678..", "2332.."}));
 }
 
+TEST_F(TileGame, ANewBoardTakesOverTheRulesAndTheOldBoardsTilesDoNothing) {
+  lay(3, 4, 1, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6});
+  auto old = board;
+  auto outside = tile(3, 4);
+  lay(1, 2, 1, {7, 7});
+  engine::headless::tapObject(*outside);  // its cell lies outside the new grid
+  engine::headless::tapObject(*std::dynamic_pointer_cast<PairTile>(old->hide.at(1, 1)));
+  EXPECT_FALSE(cgame::firstSelection());
+  tapTile(1, 1);
+  tapTile(1, 2);
+  rt->advance(217);
+  EXPECT_EQ(board->match, 0);
+  EXPECT_EQ(old->match, 6);
+}
+
 TEST_F(TileGame, StyleOneLeavesEveryOtherTileWhereItStands) {
   lay(1, 4, 1, {1, 2, 1, 2});
   tapTile(1, 1);
