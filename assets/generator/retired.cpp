@@ -178,7 +178,7 @@ void drawBody(Canvas& c, const std::string& object) {
   }
 }
 
-// Part 0: the body, with a pale hollow where each piece goes; part k: piece k alone in its own picture.
+// Picture 0 is the body, with a pale hollow where each piece goes; picture k is piece k alone.
 Canvas repairObject(const Entry& e) {
   Canvas c(e.width, e.height);
   const objectdata::ObjectShape* o = objectNamed(e.str("object"));

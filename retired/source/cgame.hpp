@@ -72,7 +72,7 @@ CellRef cellOfNumber(int n, int cols);
 // Seeds the random generator with the calendar time and builds a board: the picture "images/picture/kon.jpg"
 // with its top-left corner at (0, 0) under a grid of 10 px cover cells, every cell taken, groupView scaled to
 // 0.4; the board is placed by the centre of its content (where it was built until the caller moves it).
-// Loads the object data module, as the game always has. The board becomes the one the rules work on, with
+// Loads the object data module. The board becomes the one the rules work on, with
 // the input gate open and nothing selected.
 std::shared_ptr<TileBoard> init();
 
