@@ -23,6 +23,7 @@ class BoxesLesson : public LessonFrame {
   std::vector<std::shared_ptr<engine::Rect>> boxes;
   int right = 1;
   int demonstrations = 0;
+  int solvesPerRightTap = 1;  // more: a late second solve, as a celebration that praises twice might make
 
   std::optional<Move> nextMove() const override { return Move{boxes[static_cast<size_t>(right)], {}}; }
   std::optional<Move> wrongMove() const override { return Move{boxes[0], {}}; }
@@ -44,7 +45,7 @@ class BoxesLesson : public LessonFrame {
     later(500 + t, [this, i] {
       stopBurst();
       if (i == right) {
-        solve(Solver::child);
+        for (int k = 0; k < solvesPerRightTap; ++k) solve(Solver::child);
       } else {
         double d = comfort();
         // The third box keeps the lesson busy for a long while (longer than the idle countdown).
@@ -166,6 +167,19 @@ TEST_F(LessonFrameTest, AChildsSolveCountsOnceBeforeTheWalkAndTheNextLessonDraws
   // The next lesson draws the street the walk brought in.
   EXPECT_EQ(INIT.dataMap->background, streetAhead);
   EXPECT_NE(INIT.dataMap->background.number, 1);
+}
+
+TEST_F(LessonFrameTest, ALessonThatSolvesTwiceCountsOnceAndLeavesOnce) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  boxes()->solvesPerRightTap = 2;
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(lessonEvents("praise").size(), 2u);
+  rt->advance(10000);
+  EXPECT_EQ(lessonEvents("count").size(), 1u);
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
 }
 
 TEST_F(LessonFrameTest, AWrongAnswerComfortsCountsNothingAndOpensAgain) {
