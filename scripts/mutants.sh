@@ -22,250 +22,256 @@
 # are not in ctest). It takes many minutes and is not part of the test command; run it before landing a change
 # to a core layer.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-src=$PWD
 
-list=scripts/mutants.txt
-work=build/mutants
-only=""
-cap=900
-jobs=6
-baseline=1
-while (($#)); do
-  case $1 in
-    --list) list=$2; shift 2 ;;
-    --work) work=$2; shift 2 ;;
-    --only) only=$2; shift 2 ;;
-    --cap) cap=$2; shift 2 ;;
-    --jobs) jobs=$2; shift 2 ;;
-    --no-baseline) baseline=0; shift ;;
-    -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
-    *) echo "unknown option: $1 (--help lists them)" >&2; exit 2 ;;
-  esac
-done
-[[ -f $list ]] || { echo "no mutant list $list" >&2; exit 2; }
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-list=$(cd "$(dirname "$list")" && pwd)/$(basename "$list")
-tree=$work/tree
-build=$tree/build/release
-report=$work/report.txt
-# The long whole-game runs stay out: each takes minutes, and the shorter tests cover what they would catch.
-exclude='^(vendaro_monkey_soak|vendaro_autoplay|vendaro_autoplay_every_lesson|vendaro_same_log|bench_.*)$'
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# All of it in one function: bash reads it whole before it runs, so editing this file during a run is safe.
+main() {
+  cd "$(dirname "$0")/.."
+  src=$PWD
 
-# ---------------------------------------------------------------- the list
-# Entries are blocks of "key: value" lines, separated by blank lines; "#" starts a comment line. Keys: file,
-# find, replace (may be empty), why, and optionally tests (a ctest regex run first). In find and replace,
-# "\n" is a line break and "\\" a backslash.
-declare -a m_file m_find m_replace m_why m_tests
-parse_list() {
-  local n=-1 line key value in_entry=0
-  while IFS= read -r line || [[ -n $line ]]; do
-    [[ $line =~ ^[[:space:]]*# ]] && continue
-    if [[ -z ${line//[[:space:]]/} ]]; then in_entry=0; continue; fi
-    if [[ ! $line =~ ^([a-z]+):[[:space:]]?(.*)$ ]]; then
-      echo "$list: not a \"key: value\" line: $line" >&2; exit 2
-    fi
-    key=${BASH_REMATCH[1]} value=${BASH_REMATCH[2]}
-    if ((in_entry == 0)); then
-      n=$((n + 1)); in_entry=1
-      m_file[n]="" m_find[n]="" m_replace[n]="" m_why[n]="" m_tests[n]=""
-    fi
-    case $key in
-      file) m_file[n]=$value ;;
-      find) m_find[n]=$value ;;
-      replace) m_replace[n]=$value ;;
-      why) m_why[n]=$value ;;
-      tests) m_tests[n]=$value ;;
-      *) echo "$list: unknown key \"$key\"" >&2; exit 2 ;;
+  list=scripts/mutants.txt
+  work=build/mutants
+  only=""
+  cap=900
+  jobs=6
+  baseline=1
+  while (($#)); do
+    case $1 in
+      --list) list=$2; shift 2 ;;
+      --work) work=$2; shift 2 ;;
+      --only) only=$2; shift 2 ;;
+      --cap) cap=$2; shift 2 ;;
+      --jobs) jobs=$2; shift 2 ;;
+      --no-baseline) baseline=0; shift ;;
+      -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+      *) echo "unknown option: $1 (--help lists them)" >&2; exit 2 ;;
     esac
-  done <"$list"
-  local i
-  for ((i = 0; i <= n; i++)); do
-    if [[ -z ${m_file[i]} || -z ${m_find[i]} || -z ${m_why[i]} ]]; then
-      echo "$list: mutant $((i + 1)) lacks its file, find or why" >&2; exit 2
-    fi
   done
-}
+  [[ -f $list ]] || { echo "no mutant list $list" >&2; exit 2; }
+  mkdir -p "$work"
+  work=$(cd "$work" && pwd)
+  list=$(cd "$(dirname "$list")" && pwd)/$(basename "$list")
+  tree=$work/tree
+  build=$tree/build/release
+  report=$work/report.txt
+  # The long whole-game runs stay out: each takes minutes, and the shorter tests cover what they would catch.
+  exclude='^(vendaro_monkey_soak|vendaro_autoplay|vendaro_autoplay_every_lesson|vendaro_same_log|bench_.*)$'
+  export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# The numbers of --only, or all, into `chosen`.
-declare -a chosen
-select_mutants() {
-  local total=$1 part a b i
-  chosen=()
-  if [[ -z $only ]]; then
-    for ((i = 1; i <= total; i++)); do chosen+=("$i"); done
-    return
-  fi
-  IFS=, read -ra parts <<<"$only"
-  for part in "${parts[@]}"; do
-    if [[ $part =~ ^([0-9]+)-([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 1 && BASH_REMATCH[2] <= total)); then
-      a=${BASH_REMATCH[1]} b=${BASH_REMATCH[2]}
-      for ((i = a; i <= b; i++)); do chosen+=("$i"); done
-    elif [[ $part =~ ^[0-9]+$ ]] && ((part >= 1 && part <= total)); then
-      chosen+=("$part")
-    else
-      echo "--only: no mutant \"$part\" (1 to $total)" >&2; exit 2
-    fi
-  done
-}
-
-# ---------------------------------------------------------------- the copy of the tree
-
-# Brings the copy in line with the tree as it stands (tracked and new files, not the ignored ones). Files are
-# copied only when their content differs, so the build folder stays incremental.
-sync_tree() {
-  mkdir -p "$tree"
-  local f
-  (cd "$src" && git ls-files -co --exclude-standard) | sort >"$work/files.txt"
-  (cd "$tree" && find . -path ./build -prune -o -type f -print | sed 's|^\./||') | sort >"$work/copied.txt"
-  comm -13 "$work/files.txt" "$work/copied.txt" | while IFS= read -r f; do rm -f "$tree/$f"; done
-  while IFS= read -r f; do
-    [[ -f $src/$f ]] || continue
-    if ! cmp -s "$src/$f" "$tree/$f"; then
-      mkdir -p "$(dirname "$tree/$f")"
-      cp "$src/$f" "$tree/$f"
-    fi
-  done <"$work/files.txt"
-}
-
-configure() {
-  local assets=$src/build/release/assets generate=OFF
-  # The generated pictures and voices of the tree's own build serve the copy; without them it makes its own.
-  [[ -d $assets ]] || { assets=$build/assets; generate=ON; }
-  cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_BUILD_BENCH=OFF \
-        -DVENDARO_GENERATE_ASSETS=$generate -DVENDARO_ASSETS_DIR="$assets" >"$work/configure.log" 2>&1 ||
-    { tail -n 30 "$work/configure.log"; echo "the copy does not configure" >&2; exit 1; }
-}
-
-build_tests() {
-  cmake --build "$build" -j"$jobs" --target test_engine test_game test_proving test_assets vendaro \
-    >"$work/build.log" 2>&1
-}
-
-# Runs ctest in the build folder with the given arguments under the time left; prints the first failed test.
-# Returns 0 when every test passed, 1 on a failure, 2 when the time ran out.
-run_ctest() {
-  local left=$1; shift
-  ((left > 0)) || return 2
-  local rc=0
-  (cd "$build" && timeout --kill-after=10 "$left" ctest -j"$jobs" --stop-on-failure "$@" \
-    >"$work/ctest.log" 2>&1) || rc=$?
-  if ((rc == 0)); then return 0; fi
-  if ((rc == 124 || rc == 137)); then return 2; fi
-  awk '/The following tests FAILED/ {getline; sub(/^[[:space:]]*[0-9]+ - /, ""); print; exit}' "$work/ctest.log"
-  return 1
-}
-
-# ---------------------------------------------------------------- planting
-
-# Replaces the one occurrence of FIND in the copy's FILE by REPLACE; fails when it is not there exactly once.
-plant() {
-  local file=$1 find=$2 replace=$3
-  FIND=$find REPLACE=$replace perl -e '
-    sub unescape { my $s = shift; $s =~ s/\\(\\|n)/$1 eq "n" ? "\n" : "\\"/ge; return $s }
-    my ($path) = @ARGV;
-    my $find = unescape($ENV{FIND});
-    my $replace = unescape($ENV{REPLACE});
-    open(my $in, "<", $path) or exit 3;
-    local $/; my $text = <$in>; close $in;
-    my ($count, $at) = (0, -1);
-    for (my $p = index($text, $find); $p >= 0; $p = index($text, $find, $p + 1)) { $count++; $at = $p if $at < 0 }
-    exit($count == 0 ? 4 : 5) if $count != 1;
-    substr($text, $at, length($find)) = $replace;
-    open(my $out, ">", $path) or exit 3;
-    print $out $text; close $out;
-  ' "$tree/$file"
-}
-
-# Puts the file back as the tree has it, with a fresh time, so the next build recompiles it.
-restore() { cp "$src/$1" "$tree/$1"; }
-
-planted=""
-trap 'if [[ -n $planted ]]; then restore "$planted"; fi' EXIT
-
-say() { echo "$*" | tee -a "$report"; }
-
-# ---------------------------------------------------------------- the run
-
-parse_list
-total=${#m_file[@]}
-select_mutants "$total"
-: >"$report"
-say "mutation check of $(git -C "$src" rev-parse --short HEAD)$([[ -z $(git -C "$src" status --porcelain) ]] || echo '+changes'), ${#chosen[@]} of $total mutants, cap ${cap}s"
-sync_tree
-# A copy left mutated by an interrupted run: every listed file is compared again.
-for ((i = 0; i < total; i++)); do
-  if [[ -f $src/${m_file[i]} ]] && ! cmp -s "$src/${m_file[i]}" "$tree/${m_file[i]}"; then restore "${m_file[i]}"; fi
-done
-configure
-start=$SECONDS
-build_tests || { tail -n 40 "$work/build.log"; echo "the unchanged tree does not build" >&2; exit 1; }
-say "built the copy in $((SECONDS - start))s"
-if ((baseline)); then
-  start=$SECONDS
-  if ! run_ctest "$((cap * 4))" -E "$exclude" >/dev/null; then
-    tail -n 30 "$work/ctest.log"
-    echo "the unchanged tree fails its tests (log: $work/ctest.log): fix that first" >&2
-    exit 1
-  fi
-  say "the unchanged tree passes in $((SECONDS - start))s"
-fi
-
-killed=0 survived=0 broken=0 missing=0
-for k in "${chosen[@]}"; do
-  i=$((k - 1))
-  file=${m_file[i]}
-  tag="[$k/$total] $file: ${m_why[i]}"
-  if [[ ! -f $tree/$file ]]; then
-    say "missing  $tag (no such file)"; missing=$((missing + 1)); continue
-  fi
-  rc=0
-  plant "$file" "${m_find[i]}" "${m_replace[i]}" || rc=$?
-  if ((rc != 0)); then
-    restore "$file"
-    case $rc in
-      4) say "missing  $tag (text not found)" ;;
-      5) say "missing  $tag (text found more than once)" ;;
-      *) say "missing  $tag (cannot edit the file)" ;;
-    esac
-    missing=$((missing + 1)); continue
-  fi
-  planted=$file
-  start=$SECONDS
-  if ! build_tests; then
-    say "broken   $tag (does not build: $(grep -m1 -E 'error' "$work/build.log" | cut -c1-160))"
-    broken=$((broken + 1))
-  else
-    verdict="" by=""
-    if [[ -n ${m_tests[i]} ]]; then
-      rc=0; by=$(run_ctest "$((cap - (SECONDS - start)))" -R "${m_tests[i]}") || rc=$?
-      if ((rc == 1)); then verdict=killed; fi
-      if ((rc == 2)); then verdict=killed; by="the time cap"; fi
-    fi
-    if [[ -z $verdict ]]; then
-      rc=0; by=$(run_ctest "$((cap - (SECONDS - start)))" -E "$exclude") || rc=$?
-      case $rc in
-        0) verdict=survived ;;
-        1) verdict=killed ;;
-        2) verdict=killed; by="the time cap" ;;
+  # ---------------------------------------------------------------- the list
+  # Entries are blocks of "key: value" lines, separated by blank lines; "#" starts a comment line. Keys: file,
+  # find, replace (may be empty), why, and optionally tests (a ctest regex run first). In find and replace,
+  # "\n" is a line break and "\\" a backslash.
+  declare -ga m_file m_find m_replace m_why m_tests
+  parse_list() {
+    local n=-1 line key value in_entry=0
+    while IFS= read -r line || [[ -n $line ]]; do
+      [[ $line =~ ^[[:space:]]*# ]] && continue
+      if [[ -z ${line//[[:space:]]/} ]]; then in_entry=0; continue; fi
+      if [[ ! $line =~ ^([a-z]+):[[:space:]]?(.*)$ ]]; then
+        echo "$list: not a \"key: value\" line: $line" >&2; exit 2
+      fi
+      key=${BASH_REMATCH[1]} value=${BASH_REMATCH[2]}
+      if ((in_entry == 0)); then
+        n=$((n + 1)); in_entry=1
+        m_file[n]="" m_find[n]="" m_replace[n]="" m_why[n]="" m_tests[n]=""
+      fi
+      case $key in
+        file) m_file[n]=$value ;;
+        find) m_find[n]=$value ;;
+        replace) m_replace[n]=$value ;;
+        why) m_why[n]=$value ;;
+        tests) m_tests[n]=$value ;;
+        *) echo "$list: unknown key \"$key\"" >&2; exit 2 ;;
       esac
-    fi
-    if [[ $verdict == killed ]]; then
-      killed=$((killed + 1))
-      say "killed   $tag (by ${by:-a failed test}, $((SECONDS - start))s)"
-    else
-      survived=$((survived + 1))
-      say "SURVIVED $tag ($((SECONDS - start))s)"
-    fi
-  fi
-  restore "$file"
-  planted=""
-done
+    done <"$list"
+    local i
+    for ((i = 0; i <= n; i++)); do
+      if [[ -z ${m_file[i]} || -z ${m_find[i]} || -z ${m_why[i]} ]]; then
+        echo "$list: mutant $((i + 1)) lacks its file, find or why" >&2; exit 2
+      fi
+    done
+  }
 
-valid=$((killed + survived))
-percent=0
-if ((valid > 0)); then percent=$((100 * killed / valid)); fi
-say "mutants: $killed killed of $valid ($percent%), $survived survived, $broken broken, $missing missing"
-((broken == 0 && missing == 0))
+  # The numbers of --only, or all, into `chosen`.
+  declare -ga chosen
+  select_mutants() {
+    local total=$1 part a b i
+    chosen=()
+    if [[ -z $only ]]; then
+      for ((i = 1; i <= total; i++)); do chosen+=("$i"); done
+      return
+    fi
+    IFS=, read -ra parts <<<"$only"
+    for part in "${parts[@]}"; do
+      if [[ $part =~ ^([0-9]+)-([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 1 && BASH_REMATCH[2] <= total)); then
+        a=${BASH_REMATCH[1]} b=${BASH_REMATCH[2]}
+        for ((i = a; i <= b; i++)); do chosen+=("$i"); done
+      elif [[ $part =~ ^[0-9]+$ ]] && ((part >= 1 && part <= total)); then
+        chosen+=("$part")
+      else
+        echo "--only: no mutant \"$part\" (1 to $total)" >&2; exit 2
+      fi
+    done
+  }
+
+  # ---------------------------------------------------------------- the copy of the tree
+
+  # Brings the copy in line with the tree as it stands (tracked and new files, not the ignored ones). Files are
+  # copied only when their content differs, so the build folder stays incremental.
+  sync_tree() {
+    mkdir -p "$tree"
+    local f
+    (cd "$src" && git ls-files -co --exclude-standard) | sort >"$work/files.txt"
+    (cd "$tree" && find . -path ./build -prune -o -type f -print | sed 's|^\./||') | sort >"$work/copied.txt"
+    comm -13 "$work/files.txt" "$work/copied.txt" | while IFS= read -r f; do rm -f "$tree/$f"; done
+    while IFS= read -r f; do
+      [[ -f $src/$f ]] || continue
+      if ! cmp -s "$src/$f" "$tree/$f"; then
+        mkdir -p "$(dirname "$tree/$f")"
+        cp "$src/$f" "$tree/$f"
+      fi
+    done <"$work/files.txt"
+  }
+
+  configure() {
+    local assets=$src/build/release/assets generate=OFF
+    # The generated pictures and voices of the tree's own build serve the copy; without them it makes its own.
+    [[ -d $assets ]] || { assets=$build/assets; generate=ON; }
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_BUILD_BENCH=OFF \
+          -DVENDARO_GENERATE_ASSETS=$generate -DVENDARO_ASSETS_DIR="$assets" >"$work/configure.log" 2>&1 ||
+      { tail -n 30 "$work/configure.log"; echo "the copy does not configure" >&2; exit 1; }
+  }
+
+  build_tests() {
+    cmake --build "$build" -j"$jobs" --target test_engine test_game test_proving test_assets vendaro \
+      >"$work/build.log" 2>&1
+  }
+
+  # Runs ctest in the build folder with the given arguments under the time left; prints the first failed test.
+  # Returns 0 when every test passed, 1 on a failure, 2 when the time ran out.
+  run_ctest() {
+    local left=$1; shift
+    ((left > 0)) || return 2
+    local rc=0
+    (cd "$build" && timeout --kill-after=10 "$left" ctest -j"$jobs" --stop-on-failure "$@" \
+      >"$work/ctest.log" 2>&1) || rc=$?
+    if ((rc == 0)); then return 0; fi
+    if ((rc == 124 || rc == 137)); then return 2; fi
+    awk '/The following tests FAILED/ {getline; sub(/^[[:space:]]*[0-9]+ - /, ""); print; exit}' "$work/ctest.log"
+    return 1
+  }
+
+  # ---------------------------------------------------------------- planting
+
+  # Replaces the one occurrence of FIND in the copy's FILE by REPLACE; fails when it is not there exactly once.
+  plant() {
+    local file=$1 find=$2 replace=$3
+    FIND=$find REPLACE=$replace perl -e '
+      sub unescape { my $s = shift; $s =~ s/\\(\\|n)/$1 eq "n" ? "\n" : "\\"/ge; return $s }
+      my ($path) = @ARGV;
+      my $find = unescape($ENV{FIND});
+      my $replace = unescape($ENV{REPLACE});
+      open(my $in, "<", $path) or exit 3;
+      local $/; my $text = <$in>; close $in;
+      my ($count, $at) = (0, -1);
+      for (my $p = index($text, $find); $p >= 0; $p = index($text, $find, $p + 1)) { $count++; $at = $p if $at < 0 }
+      exit($count == 0 ? 4 : 5) if $count != 1;
+      substr($text, $at, length($find)) = $replace;
+      open(my $out, ">", $path) or exit 3;
+      print $out $text; close $out;
+    ' "$tree/$file"
+  }
+
+  # Puts the file back as the tree has it, with a fresh time, so the next build recompiles it.
+  restore() { cp "$src/$1" "$tree/$1"; }
+
+  planted=""
+  trap 'if [[ -n $planted ]]; then restore "$planted"; fi' EXIT
+
+  say() { echo "$*" | tee -a "$report"; }
+
+  # ---------------------------------------------------------------- the run
+
+  parse_list
+  total=${#m_file[@]}
+  select_mutants "$total"
+  : >"$report"
+  say "mutation check of $(git -C "$src" rev-parse --short HEAD)$([[ -z $(git -C "$src" status --porcelain) ]] || echo '+changes'), ${#chosen[@]} of $total mutants, cap ${cap}s"
+  sync_tree
+  # A copy left mutated by an interrupted run: every listed file is compared again.
+  for ((i = 0; i < total; i++)); do
+    if [[ -f $src/${m_file[i]} ]] && ! cmp -s "$src/${m_file[i]}" "$tree/${m_file[i]}"; then restore "${m_file[i]}"; fi
+  done
+  configure
+  start=$SECONDS
+  build_tests || { tail -n 40 "$work/build.log"; echo "the unchanged tree does not build" >&2; exit 1; }
+  say "built the copy in $((SECONDS - start))s"
+  if ((baseline)); then
+    start=$SECONDS
+    if ! run_ctest "$((cap * 4))" -E "$exclude" >/dev/null; then
+      tail -n 30 "$work/ctest.log"
+      echo "the unchanged tree fails its tests (log: $work/ctest.log): fix that first" >&2
+      exit 1
+    fi
+    say "the unchanged tree passes in $((SECONDS - start))s"
+  fi
+
+  killed=0 survived=0 broken=0 missing=0
+  for k in "${chosen[@]}"; do
+    i=$((k - 1))
+    file=${m_file[i]}
+    tag="[$k/$total] $file: ${m_why[i]}"
+    if [[ ! -f $tree/$file ]]; then
+      say "missing  $tag (no such file)"; missing=$((missing + 1)); continue
+    fi
+    rc=0
+    plant "$file" "${m_find[i]}" "${m_replace[i]}" || rc=$?
+    if ((rc != 0)); then
+      restore "$file"
+      case $rc in
+        4) say "missing  $tag (text not found)" ;;
+        5) say "missing  $tag (text found more than once)" ;;
+        *) say "missing  $tag (cannot edit the file)" ;;
+      esac
+      missing=$((missing + 1)); continue
+    fi
+    planted=$file
+    start=$SECONDS
+    if ! build_tests; then
+      say "broken   $tag (does not build: $(grep -m1 -E 'error' "$work/build.log" | cut -c1-160))"
+      broken=$((broken + 1))
+    else
+      verdict="" by=""
+      if [[ -n ${m_tests[i]} ]]; then
+        rc=0; by=$(run_ctest "$((cap - (SECONDS - start)))" -R "${m_tests[i]}") || rc=$?
+        if ((rc == 1)); then verdict=killed; fi
+        if ((rc == 2)); then verdict=killed; by="the time cap"; fi
+      fi
+      if [[ -z $verdict ]]; then
+        rc=0; by=$(run_ctest "$((cap - (SECONDS - start)))" -E "$exclude") || rc=$?
+        case $rc in
+          0) verdict=survived ;;
+          1) verdict=killed ;;
+          2) verdict=killed; by="the time cap" ;;
+        esac
+      fi
+      if [[ $verdict == killed ]]; then
+        killed=$((killed + 1))
+        say "killed   $tag (by ${by:-a failed test}, $((SECONDS - start))s)"
+      else
+        survived=$((survived + 1))
+        say "SURVIVED $tag ($((SECONDS - start))s)"
+      fi
+    fi
+    restore "$file"
+    planted=""
+  done
+
+  valid=$((killed + survived))
+  percent=0
+  if ((valid > 0)); then percent=$((100 * killed / valid)); fi
+  say "mutants: $killed killed of $valid ($percent%), $survived survived, $broken broken, $missing missing"
+  ((broken == 0 && missing == 0))
+}
+
+main "$@"
