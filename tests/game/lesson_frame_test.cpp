@@ -24,6 +24,7 @@ class BoxesLesson : public LessonFrame {
   int right = 1;
   int demonstrations = 0;
   int solvesPerRightTap = 1;  // more: a late second solve, as a celebration that praises twice might make
+  bool lateReopen = false;    // a step of the right tap still ends (and reopens) while the mascot praises
 
   std::optional<Move> nextMove() const override { return Move{boxes[static_cast<size_t>(right)], {}}; }
   std::optional<Move> wrongMove() const override { return Move{boxes[0], {}}; }
@@ -46,6 +47,7 @@ class BoxesLesson : public LessonFrame {
       stopBurst();
       if (i == right) {
         for (int k = 0; k < solvesPerRightTap; ++k) solve(Solver::child);
+        if (lateReopen) later(100, [this] { reopen(); });
       } else {
         double d = comfort();
         // The third box keeps the lesson busy for a long while (longer than the idle countdown).
@@ -180,6 +182,19 @@ TEST_F(LessonFrameTest, ALessonThatSolvesTwiceCountsOnceAndLeavesOnce) {
   EXPECT_EQ(lessonEvents("count").size(), 1u);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
   EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+}
+
+TEST_F(LessonFrameTest, AStepEndingDuringThePraiseDoesNotOpenTheLessonAgain) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  boxes()->lateReopen = true;
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return lesson()->phase() == LessonPhase::celebrating; }));
+  rt->advance(200);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::celebrating);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
 TEST_F(LessonFrameTest, AWrongAnswerComfortsCountsNothingAndOpensAgain) {
