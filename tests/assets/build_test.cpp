@@ -84,7 +84,7 @@ TEST_F(BuildRun, AVoiceIsSpokenTrimmedAndTimed) {
   Json index = Json::parse(in);
   double voice = index["audio/common/numbers/7.mp3"]["ms"];
   double click = index["audio/common/au_e_click.mp3"]["ms"];
-  // espeak pads a word with about half a second of silence; trimmed, "seven" is well under a second.
+  // The synthesiser leaves silence around a word; trimmed, "seven" is well under a second.
   EXPECT_GT(voice, 250);
   EXPECT_LT(voice, 1000);
   EXPECT_NEAR(click, 60, 2);
