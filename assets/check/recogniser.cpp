@@ -2,6 +2,8 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +16,8 @@ namespace voicecheck {
 namespace {
 
 constexpr const char* kModelDir = "/usr/share/pocketsphinx/model/en-us";
+// The search that listens with the language model.
+constexpr const char* kOpen = "open";
 
 // The library's log goes nowhere: the check prints its own report.
 void quietLibrary() {
@@ -35,12 +39,17 @@ Recogniser::Recogniser(const std::string& modelDir) {
   std::string dir = modelDir.empty() ? kModelDir : modelDir;
   std::string hmm = dir + "/en-us", lm = dir + "/en-us.lm.bin", dict = dir + "/cmudict-en-us.dict";
   // The model's own front end settings (feat.params) apply, but nothing carries over from clip to clip.
-  cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm", lm.c_str(), "-dict",
-                                 dict.c_str(), "-cmn", "batch", "-dither", "no", "-remove_noise", "no", "-remove_silence", "no", nullptr);
+  cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-cmn",
+                                 "batch", "-dither", "no", "-remove_noise", "no", "-remove_silence", "no", nullptr);
   if (!config) return;
   ps_ = ps_init(config);
   cmd_ln_free_r(config);
-  if (ps_) open_ = current_ = ps_get_search(ps_);
+  // The language model as a named search (the library's own name for its first search is not to be relied on).
+  if (ps_ && (ps_set_lm_file(ps_, kOpen, lm.c_str()) < 0 || ps_set_search(ps_, kOpen) < 0)) {
+    ps_free(ps_);
+    ps_ = nullptr;
+  }
+  current_ = kOpen;
 }
 
 Recogniser::~Recogniser() {
@@ -77,16 +86,28 @@ bool Recogniser::addChoices(const std::string& name, const std::vector<std::stri
     grammar += (i ? " | " : "") + choice;
   }
   grammar += ";\n";
-  std::string keep = current_;
-  bool ok = ps_set_jsgf_string(ps_, name.c_str(), grammar.c_str()) == 0;
+  // Parsed and turned into a search here rather than by ps_set_jsgf_string, which keeps the parsed grammar
+  // for good.
+  jsgf_t* parsed = jsgf_parse_string(grammar.c_str(), nullptr);
+  if (!parsed) return false;
+  bool ok = false;
+  if (jsgf_rule_t* rule = jsgf_get_public_rule(parsed)) {
+    fsg_model_t* fsg = jsgf_build_fsg(parsed, rule, ps_get_logmath(ps_),
+                                      static_cast<float32>(cmd_ln_float32_r(ps_get_config(ps_), "-lw")));
+    if (fsg) {
+      ok = ps_set_fsg(ps_, name.c_str(), fsg) >= 0;
+      fsg_model_free(fsg);
+    }
+  }
+  jsgf_grammar_free(parsed);
   // Adding a grammar does not change what is listened with.
-  if (ok) ps_set_search(ps_, keep.c_str());
+  if (ok) ps_set_search(ps_, current_.c_str());
   return ok;
 }
 
 std::string Recogniser::hear(const std::vector<int16_t>& samples, const std::string& choices) {
   if (!ps_) return "";
-  std::string search = choices.empty() ? open_ : choices;
+  std::string search = choices.empty() ? kOpen : choices;
   if (search != current_) {
     if (ps_set_search(ps_, search.c_str()) < 0) return "";
     current_ = search;

@@ -41,7 +41,6 @@ class Recogniser {
 
  private:
   ps_decoder_s* ps_ = nullptr;
-  std::string open_;     // the language model's search
   std::string current_;  // the search listened with now
 };
 
