@@ -18,6 +18,9 @@
 #include "engine/device.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreApps.hpp"
+#include "module/mMoreApps/settings.hpp"
+#include "module/mParentalGates/mParentalGates.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 #include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
@@ -193,6 +196,13 @@ void TitleScene::changeBoardItem() {
                                        boardItem, {.xScale = 0.25 * INIT.contentScaleX, .yScale = 0.25 * INIT.contentScaleY},
                                        {.time = 500}));
                                  }}));
+}
+
+void TitleScene::otherApps() {
+  mParentalGates::createParentalGates([] {
+    if (INIT.platformName == "WinPhone") engine::device::openURL(std::string(mMoreApps::kWebSite));
+    else engine::scenes().gotoScene(mMoreApps::kSceneName, {.effect = engine::SceneEffect::fade});
+  });
 }
 
 void TitleScene::startPlay() {
