@@ -79,6 +79,7 @@ void registerLessons() {
 void registerScenes() {
   registerFrontScenes();
   registerLessons();
+  registerRetiredScenes();
 }
 
 void registerFrontScenes() {

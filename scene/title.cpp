@@ -278,18 +278,12 @@ void TitleScene::showNotice(int n) {
 
 void TitleScene::musicSwitched(bool on) {
   showNotice(on ? 1 : 2);
-  INIT.options["isAudioMusic"] = on;
-  if (on) classFunction::playAudioMusic();
-  else engine::audio().stop(1);
-  if (INIT.layerButton && INIT.layerButton->btMusic) INIT.layerButton->btMusic->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchMusic(on);
 }
 
 void TitleScene::soundSwitched(bool on) {
   showNotice(on ? 3 : 4);
-  INIT.options["isAudioEffect"] = on;
-  if (INIT.layerButton && INIT.layerButton->btSoundEffect) INIT.layerButton->btSoundEffect->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchSoundEffect(on);
 }
 
 void TitleScene::hide(engine::ScenePhase phase) {

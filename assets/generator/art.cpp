@@ -64,6 +64,7 @@ Registry& recipes() {
     registerColour(*reg);
     registerLength(*reg);
     registerOutreach(*reg);
+    registerRetired(*reg);
     return reg;
   }();
   return *r;

@@ -40,5 +40,6 @@ void registerTrace(Registry& r);
 void registerColour(Registry& r);
 void registerLength(Registry& r);
 void registerOutreach(Registry& r);
+void registerRetired(Registry& r);
 
 }  // namespace gen
