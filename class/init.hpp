@@ -72,6 +72,10 @@ struct Init {
   // Lessons solved since the last reward. Starts at 0 (never unset), so a lesson reached any way counts.
   int numberPlayedScene = 0;
 
+  // ---- read by modules no screen opens, and set by nothing: the narration panels' reading mode
+  // ("readMode" 3 lights the words without the voice) when it is a record
+  engine::Json optionsData;
+
   // ---- the session
   // True once this run's play time has been added to onlineTime (by the exit dialog or the exit event).
   bool onlineTimeAdded = false;

@@ -7,7 +7,7 @@
 #include "class/lesson/lesson_row.hpp"
 
 // The splash and its developer variant, the title, the reward shelf, the name-entry screen, the lesson
-// template and every lesson.
+// template, the narration panels' demo and every lesson.
 void registerScenes();
 // Every scene but the lessons.
 void registerFrontScenes();
