@@ -312,6 +312,17 @@ TEST_F(Narration, TheStripSlidesDownAndComesBackByTheStripOrTheText) {
   rt->advance(500 + kFrame);
   EXPECT_DOUBLE_EQ(s->y, 400);
   EXPECT_TRUE(s->isShow);
+  // A stop during a slide ends the slide, and touches on the text are taken again.
+  s->closeStory();
+  s->stop();
+  EXPECT_FALSE(s->isTrans);
+  rt->advance(500 + kFrame);
+  EXPECT_LT(s->y, 460);
+  s->y = 400;
+  tap(kTextX, kTextY);
+  EXPECT_TRUE(s->isTrans) << "the tap was taken";
+  rt->advance(500 + 600 + 100);
+  s->stop();
   // Touches are not taken while isActive is false.
   s->isActive = false;
   swipe(kTextX, kTextY - 20, kTextX, kTextY + 30);
