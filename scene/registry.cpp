@@ -4,7 +4,7 @@
 
 #include "class/lesson/lesson_frame.hpp"
 #include "engine/scene_manager.hpp"
-#include "retired/scene/narration_demo.hpp"
+#include "module/mMoreApps/mMoreApps.hpp"
 #include "scene/achivement.hpp"
 #include "scene/entername.hpp"
 #include "scene/publisher.hpp"
@@ -79,6 +79,7 @@ void registerLessons() {
 void registerScenes() {
   registerFrontScenes();
   registerLessons();
+  registerRetiredScenes();
 }
 
 void registerFrontScenes() {
@@ -89,5 +90,5 @@ void registerFrontScenes() {
   sm.registerScene<AchivementScene>("scene.achivement");
   sm.registerScene<EnterNameScene>("scene.entername");
   sm.registerScene<TemplateScene>(TemplateScene::kName);
-  sm.registerScene<NarrationDemoScene>(NarrationDemoScene::kName);
+  sm.registerScene<mMoreApps::MoreAppsScene>(mMoreApps::kSceneName);
 }

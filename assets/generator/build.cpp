@@ -69,6 +69,11 @@ class CodeHashes {
 
  private:
   std::string relative(const std::string& path) {
+    // A recipe's source is its __FILE__, which the build may give relative to the build folder
+    // ("../../assets/generator/ui.cpp"): from the generator's folder on it names the file in the tree.
+    std::string generic = fs::path(path).generic_string();
+    if (size_t at = generic.find("assets/generator/"); at != std::string::npos && fs::path(path).is_relative())
+      return generic.substr(at);
     std::string r = fs::path(path).lexically_relative(root_).generic_string();
     return r.empty() || r.rfind("..", 0) == 0 ? path : r;
   }

@@ -8,6 +8,7 @@
 
 #include "assets/generator/narration.hpp"
 #include "class/classFunction/names.hpp"
+#include "retired/source/objectdata.hpp"
 #include "source/dataImage.hpp"
 
 namespace gen {
@@ -214,6 +215,19 @@ void expandCatalogueVoices(const Json& entry, std::vector<Json>& out) {
     }
 }
 
+// Every picture of the repair game's built-in objects: each whole object without its pieces, and each piece,
+// at the sizes the game's object table gives.
+void expandRepairObjects(std::vector<Json>& out) {
+  for (const objectdata::ObjectShape& o : objectdata::objects()) {
+    out.push_back({{"path", objectdata::wholePicture(o.name)}, {"size", {o.width, o.height}},
+                   {"draw", "repair-object"}, {"object", o.name}, {"part", 0}});
+    for (size_t k = 1; k <= o.pieces.size(); ++k)
+      out.push_back({{"path", objectdata::piecePicture(o.name, int(k))},
+                     {"size", {o.pieces[k - 1].width, o.pieces[k - 1].height}},
+                     {"draw", "repair-object"}, {"object", o.name}, {"part", int(k)}});
+  }
+}
+
 bool readSize(const Json& e, int& w, int& h) {
   if (!e.contains("size") || !e["size"].is_array() || e["size"].size() != 2) return false;
   auto num = [](const Json& v) { return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>(); };
@@ -235,6 +249,7 @@ std::vector<Entry> expandManifest(const Json& list, std::vector<std::string>& er
       std::string cat = e.value("catalogue", "");
       if (cat == "pictures") expandCataloguePictures(e, flat, errors);
       else if (cat == "voices") expandCatalogueVoices(e, flat);
+      else if (cat == "repair-objects") expandRepairObjects(flat);
       else if (!cat.empty()) errors.push_back("unknown catalogue expansion: " + cat);
       else flat.push_back(std::move(e));
     }

@@ -95,6 +95,10 @@ void icon(Canvas& c, const std::string& name, double cx, double cy, double s) {
                 {cx + s * 0.06, cy + s * 0.32}, {cx - s * 0.16, cy + s * 0.12}, {cx - s * 0.34, cy + s * 0.12}});
     sp.arc(cx + s * 0.06, cy, s * 0.18, -45, 45, s * 0.06).arc(cx + s * 0.06, cy, s * 0.32, -45, 45, s * 0.06);
     c.fill(sp, white);
+  } else if (name == "info") {
+    Path i;
+    i.circle(cx, cy - s * 0.24, s * 0.08).roundRect(cx - s * 0.07, cy - s * 0.08, s * 0.14, s * 0.4, s * 0.05);
+    c.fill(i, white);
   } else if (name == "think") {
     Path bubble;
     bubble.ellipse(cx, cy - s * 0.05, s * 0.36, s * 0.28).circle(cx - s * 0.24, cy + s * 0.3, s * 0.07)

@@ -22,11 +22,11 @@ class BuildRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
   void write(const std::string& json) { std::ofstream(root / "manifest" / "test.json") << json; }
-  BuildReport run(bool force = false) {
+  BuildReport run(bool force = false, std::string source = VENDARO_SOURCE_DIR) {
     BuildOptions o;
     o.manifest = (root / "manifest").string();
     o.out = (root / "out").string();
-    o.source = VENDARO_SOURCE_DIR;
+    o.source = source;
     o.force = force;
     o.jobs = 4;
     return buildAssets(o);
@@ -113,5 +113,22 @@ TEST_F(BuildRun, APictureIsMadeAgainWhenADataFileItIsDrawnFromChanges) {
   std::ofstream(data) << "two";
   BuildReport r = run();
   EXPECT_EQ(r.made, 1u) << "only the picture drawn from the changed file";
+  EXPECT_EQ(r.upToDate, 1u);
+}
+
+TEST_F(BuildRun, APictureIsMadeAgainWhenItsRecipesCodeChangesThoughTheBuildNamedItFromItsOwnFolder) {
+  // The build compiles the generator from its own folder, so a recipe's __FILE__ may read like this.
+  fs::path tree = root / "tree";
+  fs::create_directories(tree / "assets/generator");
+  std::ofstream(tree / "assets/generator/test_recipe.cpp") << "// one";
+  recipes().add("test-from-code", [](const Entry& e) { return Canvas(e.width, e.height); },
+                "../../assets/generator/test_recipe.cpp");
+  write(R"([{"path": "images/e.png", "size": [4, 4], "draw": "test-from-code"},
+            {"path": "images/c.png", "size": [4, 4], "draw": "clear"}])");
+  ASSERT_TRUE(run(false, tree.string()).ok());
+  EXPECT_EQ(run(false, tree.string()).made, 0u);
+  std::ofstream(tree / "assets/generator/test_recipe.cpp") << "// two";
+  BuildReport r = run(false, tree.string());
+  EXPECT_EQ(r.made, 1u) << "only the picture whose recipe's code changed";
   EXPECT_EQ(r.upToDate, 1u);
 }
