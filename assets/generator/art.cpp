@@ -63,6 +63,7 @@ Registry& recipes() {
     registerTrace(*reg);
     registerColour(*reg);
     registerLength(*reg);
+    registerOutreach(*reg);
     registerRetired(*reg);
     return reg;
   }();
