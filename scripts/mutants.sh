@@ -12,6 +12,7 @@
 #                  (default 900)
 #   --jobs N       build and test jobs (default 6)
 #   --no-baseline  skip the run of the unchanged tree (by default it must pass first, or nothing is planted)
+#   --check        only say whether each mutant's text is found exactly once in the tree; build nothing
 #
 # A mutant is "killed" when a test fails or the cap runs out, "survived" when every test passes, "broken" when
 # it does not build (a fault of the list, left out of the figure) and "missing" when its text is not found
@@ -34,6 +35,7 @@ main() {
   cap=900
   jobs=6
   baseline=1
+  check=0
   while (($#)); do
     case $1 in
       --list) list=$2; shift 2 ;;
@@ -42,6 +44,7 @@ main() {
       --cap) cap=$2; shift 2 ;;
       --jobs) jobs=$2; shift 2 ;;
       --no-baseline) baseline=0; shift ;;
+      --check) check=1; shift ;;
       -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
       *) echo "unknown option: $1 (--help lists them)" >&2; exit 2 ;;
     esac
@@ -163,10 +166,13 @@ main() {
 
   # ---------------------------------------------------------------- planting
 
-  # Replaces the one occurrence of FIND in the copy's FILE by REPLACE; fails when it is not there exactly once.
+  # Replaces the one occurrence of FIND in FILE below ROOT by REPLACE (with no REPLACE, only counts); fails
+  # with 4 when it is not there, 5 when it is there more than once.
   plant() {
-    local file=$1 find=$2 replace=$3
-    FIND=$find REPLACE=$replace perl -e '
+    local root=$1 file=$2 find=$3 replace=${4-}
+    local dry=0
+    (($# < 4)) && dry=1
+    FIND=$find REPLACE=$replace DRY=$dry perl -e '
       sub unescape { my $s = shift; $s =~ s/\\(\\|n)/$1 eq "n" ? "\n" : "\\"/ge; return $s }
       my ($path) = @ARGV;
       my $find = unescape($ENV{FIND});
@@ -176,14 +182,27 @@ main() {
       my ($count, $at) = (0, -1);
       for (my $p = index($text, $find); $p >= 0; $p = index($text, $find, $p + 1)) { $count++; $at = $p if $at < 0 }
       exit($count == 0 ? 4 : 5) if $count != 1;
+    exit 0 if $ENV{DRY};
       substr($text, $at, length($find)) = $replace;
       open(my $out, ">", $path) or exit 3;
       print $out $text; close $out;
-    ' "$tree/$file"
+    ' "$root/$file"
   }
 
-  # Puts the file back as the tree has it, with a fresh time, so the next build recompiles it.
-  restore() { cp "$src/$1" "$tree/$1"; }
+  # Keeps the listed files as the copy has them once synced: the run puts them back from there, so changes made
+  # to the tree while it runs reach no mutant.
+  snapshot() {
+    local i
+    rm -rf "$work/pristine"
+    for ((i = 0; i < ${#m_file[@]}; i++)); do
+      [[ -f $tree/${m_file[i]} ]] || continue
+      mkdir -p "$(dirname "$work/pristine/${m_file[i]}")"
+      cp "$tree/${m_file[i]}" "$work/pristine/${m_file[i]}"
+    done
+  }
+
+  # Puts the file back as the run began with it, with a fresh time, so the next build recompiles it.
+  restore() { cp "$work/pristine/$1" "$tree/$1"; }
 
   planted=""
   trap 'if [[ -n $planted ]]; then restore "$planted"; fi' EXIT
@@ -195,13 +214,27 @@ main() {
   parse_list
   total=${#m_file[@]}
   select_mutants "$total"
+  if ((check)); then
+    local bad=0
+    for k in "${chosen[@]}"; do
+      i=$((k - 1)) rc=0
+      [[ -f $src/${m_file[i]} ]] || { echo "[$k] ${m_file[i]}: no such file"; bad=1; continue; }
+      plant "$src" "${m_file[i]}" "${m_find[i]}" || rc=$?
+      case $rc in
+        0) ;;
+        4) echo "[$k] ${m_file[i]}: text not found: ${m_find[i]}"; bad=1 ;;
+        5) echo "[$k] ${m_file[i]}: text found more than once: ${m_find[i]}"; bad=1 ;;
+        *) echo "[$k] ${m_file[i]}: cannot read"; bad=1 ;;
+      esac
+    done
+    ((bad == 0)) && echo "every text of the ${#chosen[@]} mutants is found once"
+    return $bad
+  fi
   : >"$report"
   say "mutation check of $(git -C "$src" rev-parse --short HEAD)$([[ -z $(git -C "$src" status --porcelain) ]] || echo '+changes'), ${#chosen[@]} of $total mutants, cap ${cap}s"
+  # (A copy left mutated by an interrupted run is mended here too: every file is compared.)
   sync_tree
-  # A copy left mutated by an interrupted run: every listed file is compared again.
-  for ((i = 0; i < total; i++)); do
-    if [[ -f $src/${m_file[i]} ]] && ! cmp -s "$src/${m_file[i]}" "$tree/${m_file[i]}"; then restore "${m_file[i]}"; fi
-  done
+  snapshot
   configure
   start=$SECONDS
   build_tests || { tail -n 40 "$work/build.log"; echo "the unchanged tree does not build" >&2; exit 1; }
@@ -225,7 +258,7 @@ main() {
       say "missing  $tag (no such file)"; missing=$((missing + 1)); continue
     fi
     rc=0
-    plant "$file" "${m_find[i]}" "${m_replace[i]}" || rc=$?
+    plant "$tree" "$file" "${m_find[i]}" "${m_replace[i]}" || rc=$?
     if ((rc != 0)); then
       restore "$file"
       case $rc in
