@@ -19,9 +19,9 @@
 # exactly once in its file. The run ends with the totals; every line also goes to DIR/report.txt.
 #
 # Each mutant first runs the tests its entry names (quick, where it is likely caught), then, if they pass, the
-# whole ctest list without the long whole-game runs: the soak, the autoplays and the same-log run (the fuzzers
-# are not in ctest). It takes many minutes and is not part of the test command; run it before landing a change
-# to a core layer.
+# whole ctest list without the long whole-game runs (the soak, the autoplays, the same-log run; the fuzzers are
+# not in ctest) and without the voice check, which hears only the generated voices. It takes many minutes and
+# is not part of the test command; run it before landing a change to a core layer.
 set -euo pipefail
 
 # All of it in one function: bash reads it whole before it runs, so editing this file during a run is safe.
@@ -56,8 +56,10 @@ main() {
   tree=$work/tree
   build=$tree/build/release
   report=$work/report.txt
-  # The long whole-game runs stay out: each takes minutes, and the shorter tests cover what they would catch.
-  exclude='^(vendaro_monkey_soak|vendaro_autoplay|vendaro_autoplay_every_lesson|vendaro_same_log|bench_.*)$'
+  # The long whole-game runs stay out: each takes minutes, and the shorter tests cover what they would catch. So
+  # does the voice check: it listens to the generated voices, which the copy takes from the tree's own build,
+  # so no mutant of the code can reach them.
+  exclude='^(vendaro_monkey_soak|vendaro_autoplay|vendaro_autoplay_every_lesson|vendaro_same_log|vendaro_voices_understood|bench_.*)$'
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
   # ---------------------------------------------------------------- the list
@@ -145,10 +147,8 @@ main() {
       { tail -n 30 "$work/configure.log"; echo "the copy does not configure" >&2; exit 1; }
   }
 
-  build_tests() {
-    cmake --build "$build" -j"$jobs" --target test_engine test_game test_proving test_assets vendaro \
-      >"$work/build.log" 2>&1
-  }
+  # Everything the tests run: the test programs, the game and its tools.
+  build_tests() { cmake --build "$build" -j"$jobs" >"$work/build.log" 2>&1; }
 
   # Runs ctest in the build folder with the given arguments under the time left; prints the first failed test.
   # Returns 0 when every test passed, 1 on a failure, 2 when the time ran out.
