@@ -36,6 +36,7 @@ struct Move {
   std::shared_ptr<engine::DisplayObject> object;  // tapped or dragged
   std::vector<engine::Point> path;                // stage points for a drag or a trace; empty for a tap
   bool intoCart = false;                          // the move sends a thing into the mascot's cart
+  std::shared_ptr<engine::DisplayObject> landsOn; // what the object flies onto and lands centred on, if it does
 };
 
 enum class LessonPhase { entering, open, holding, busy, celebrating, demonstrating, leaving };

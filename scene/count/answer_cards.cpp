@@ -78,7 +78,7 @@ void AnswerCardLesson::teardown() {
 
 std::optional<Move> AnswerCardLesson::nextMove() const {
   if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].group, {}};
+  return Move{cards[0].group, {}, false, board.numeral};
 }
 
 std::optional<Move> AnswerCardLesson::wrongMove() const {

@@ -108,7 +108,7 @@ void FindMissAlphabet::demonstrate() { chosen(0, Solver::demo); }
 
 std::optional<Move> FindMissAlphabet::nextMove() const {
   if (busy()) return std::nullopt;
-  return Move{answers[0].group, {}};
+  return Move{answers[0].group, {}, false, letters[faint].picture};
 }
 
 std::optional<Move> FindMissAlphabet::wrongMove() const {

@@ -209,7 +209,7 @@ void FirstLetterQuiz::demonstrate() { chosen(0, Solver::demo); }
 
 std::optional<Move> FirstLetterQuiz::nextMove() const {
   if (busy()) return std::nullopt;
-  return Move{answers[0].group, {}};
+  return Move{answers[0].group, {}, false, gap()};
 }
 
 std::optional<Move> FirstLetterQuiz::wrongMove() const {

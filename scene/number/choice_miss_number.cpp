@@ -91,7 +91,7 @@ void ChoiceMissNumber::teardown() { baskets.teardown(); }
 
 std::optional<Move> ChoiceMissNumber::nextMove() const {
   if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].group, {}};
+  return Move{cards[0].group, {}, false, hideNumber};
 }
 
 std::optional<Move> ChoiceMissNumber::wrongMove() const {

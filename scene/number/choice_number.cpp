@@ -103,7 +103,7 @@ void ChoiceNumber::teardown() {
 
 std::optional<Move> ChoiceNumber::nextMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{cards[0].group, {}};
+  return Move{cards[0].group, {}, false, hideNumber};
 }
 
 std::optional<Move> ChoiceNumber::wrongMove() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "class/classFunction/sound.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/files.hpp"
 #include "engine/headless/driver.hpp"
@@ -92,6 +93,22 @@ double LessonTest::phaseStart(const std::string& phase) const {
 LessonFrame* LessonTest::lesson() const { return dynamic_cast<LessonFrame*>(engine::scenes().currentScene()); }
 
 void LessonTest::tapObject(const std::shared_ptr<engine::DisplayObject>& o) { engine::headless::tapObject(*o); }
+
+void LessonTest::menuNextOpensOneNextScene(const std::string& scene) {
+  auto& menu = *INIT.layerButton;
+  tapObject(menu.btShowView);
+  rt->advance(1600);
+  ASSERT_TRUE(menu.isShow);
+  tapObject(menu.btNext);
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 20000));
+  const std::string next = engine::scenes().currentSceneName();
+  rt->advance(15000);
+  EXPECT_EQ(engine::scenes().currentSceneName(), next);
+  int opened = 0;
+  for (const auto& e : engine::scenes().log())
+    if (e.event == "show" && e.phase == "did" && e.name != scene) ++opened;
+  EXPECT_EQ(opened, 1);
+}
 
 std::optional<Move> LessonTest::awaitMove(double limit) {
   std::optional<Move> m;
