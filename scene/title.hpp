@@ -41,9 +41,6 @@ class TitleScene : public engine::Scene {
   void showNotice(int n);
   void musicSwitched(bool on);
   void soundSwitched(bool on);
-  // "began" takes the focus; "ended" within 50 px of the touch-down, in x and in y, is a tap.
-  void onNearTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<bool()> allowed,
-                 std::function<void()> act);
 
   std::shared_ptr<engine::Group> sceneGroup_, controls_, shop_, board_, inside_;
   std::shared_ptr<engine::DisplayObject> doorLeft_, doorRight_, clouds_[2];

@@ -1,9 +1,10 @@
-// Voices, effects and music, made with espeak-ng, sox and lame as child processes.
+// Voices, effects and music, made with flite, sox and lame as child processes.
 //
 // Index: Made (result) · makeVoice · makeSound (effects and music) · readWav.
 //
-// A voice is spoken by espeak-ng in a friendly female voice, trimmed of its leading and trailing silence,
-// brought to a steady level by sox and encoded by lame. Effects are sox chords and sweeps; each music track is a
+// A voice is spoken by flite in the speaker a speech recogniser follows best (assets/check measures it), a
+// little higher than its own pitch, trimmed of its leading and trailing silence, brought to a steady level by
+// sox and encoded by lame. Effects are sox chords and sweeps; each music track is a
 // short, seeded, looping tune of plucked melody, bass and soft chords, sequenced note by note with sox.
 #pragma once
 

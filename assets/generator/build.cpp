@@ -146,7 +146,10 @@ BuildReport buildAssets(const BuildOptions& opt) {
   for (const Entry& e : entries) {
     outputs.insert(e.output);
     if (!opt.only.empty() && e.output.find(opt.only) == std::string::npos) continue;
-    std::string hash = hex64(fnv(e.recipe.dump() + "|" + code.forEntry(e)));
+    // What set of words a voice is one of says nothing about how it sounds.
+    Json recipe = e.recipe;
+    recipe.erase("among");
+    std::string hash = hex64(fnv(recipe.dump() + "|" + code.forEntry(e)));
     fs::path out = outRoot / e.output;
     if (!opt.force && fs::exists(out)) {
       std::ifstream in(sidecarOf(out));
