@@ -13,8 +13,9 @@ void registerScenes();
 void registerFrontScenes();
 // Only the lessons, the drafts among them.
 void registerLessons();
-// The scenes of the retired mini-games, which no screen opens: "scene.game" (the object-repair game's page),
-// "scene.pairGame" (the tile-pair game) and "scene.gameOver" (after a level of it).
+// The scenes of the retired modules, which no screen opens: "scene.game" (the object-repair game's page),
+// "scene.pairGame" (the tile-pair game), "scene.gameOver" (after a level of it) and "scene.narration_demo"
+// (the narration panels).
 void registerRetiredScenes();
 // The scene names of the lessons that exist, in the lesson map's order.
 const std::vector<std::string>& lessonScenes();

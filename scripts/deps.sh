@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libsqlite3-dev
   libgl1-mesa-dri libegl-mesa0
-  flite lame sox libsox-fmt-all
+  flite festival festvox-us-slt-hts lame sox libsox-fmt-all
   fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
 )
 # Extra tools only the test command needs (a virtual X server for the window test, clang for fuzzing, the

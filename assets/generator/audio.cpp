@@ -287,6 +287,8 @@ Made music(const Entry& e, const std::string& out, const std::string& tmp) {
 
 }  // namespace
 
+bool encodeClip(const std::string& wav, const std::string& outPath, Made& made) { return encode(wav, outPath, made); }
+
 WavStats readWav(const std::string& path) {
   WavStats st;
   std::ifstream in(path, std::ios::binary);

@@ -25,6 +25,9 @@ struct Made {
 Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tmpDir);
 // Synthesises the entry's effect or music ("synth": click, chime, buzz, music) into outPath.
 Made makeSound(const Entry& e, const std::string& outPath, const std::string& tmpDir);
+// Encodes a WAV clip to outPath (.mp3 through lame, anything else through sox) by way of a temporary file,
+// and fills made with the clip's length and peak; false (and made.error) on failure.
+bool encodeClip(const std::string& wav, const std::string& outPath, Made& made);
 // The length (ms) and peak level (0..1) of a 16- or 32-bit PCM WAV file; zeros when it cannot be read.
 struct WavStats {
   double ms = 0, peak = 0;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "assets/generator/narration.hpp"
 #include "class/classFunction/names.hpp"
 #include "retired/source/objectdata.hpp"
 #include "source/dataImage.hpp"
@@ -283,6 +284,13 @@ std::vector<Entry> expandManifest(const Json& list, std::vector<std::string>& er
     } else if (j.contains("sound")) {
       e.kind = OutputKind::sound;
       e.output = j["sound"];
+    } else if (j.contains("narration")) {
+      e.kind = OutputKind::narration;
+      e.output = narrationVoiceOutput(j.value("narration", ""));
+      if (e.output.empty()) {
+        errors.push_back("a narration's name is lower case letters, digits and _: " + j.dump());
+        continue;
+      }
     } else {
       errors.push_back("an entry names no output: " + j.dump());
       continue;

@@ -24,7 +24,8 @@ namespace gen {
 
 using Json = nlohmann::json;
 
-enum class OutputKind { picture, voice, sound };
+// A narration is a voice with the timing list of its words beside it (narration.hpp).
+enum class OutputKind { picture, voice, sound, narration };
 
 // One asset to make: where it goes and the recipe that makes it.
 struct Entry {
