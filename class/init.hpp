@@ -33,7 +33,7 @@ inline bool CAPTURE = false;
 inline bool DEBUGLINE = false;
 
 // The social network's application record: appID is the build's setting VENDARO_FB_APP_ID, the id a caller
-// hands to the share buttons (class/cfacebook.hpp, module/mSocial/classSocial.hpp).
+// hands to the share buttons (module/cfacebook.hpp, module/mSocial/classSocial.hpp).
 struct FbData {
   std::string appID;
 };

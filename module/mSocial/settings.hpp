@@ -1,4 +1,4 @@
-// The build's own content of the share buttons (class/cfacebook.hpp, module/mSocial/classSocial.hpp): the
+// The build's own content of the share buttons (module/cfacebook.hpp, module/mSocial/classSocial.hpp): the
 // stories' titles and texts, the maker's web-site name, the shared game's store page and preview picture,
 // and the share site. All of it is placeholder content of this build: every address lies under the reserved
 // ".invalid" domain. The social network's application id is the build's setting VENDARO_FB_APP_ID
@@ -15,7 +15,7 @@ inline constexpr std::string_view kWebSiteName = "www.vendaro-maker.invalid";
 // The share site whose page "/share?url=..." the share overlay opens.
 inline constexpr std::string_view kShareSite = "https://plus.share-site.invalid";
 
-// The score story of the share button of class/cfacebook: the shared game's store page, its preview
+// The score story of the share button of module/cfacebook: the shared game's store page, its preview
 // picture in the maker's server folder "/serverapis/sharefb/", and its title.
 inline constexpr std::string_view kStorePage = "https://store.vendaro-maker.invalid/apps/vendaro";
 inline constexpr std::string_view kPreviewPicture = "vendaro.png";

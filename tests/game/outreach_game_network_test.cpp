@@ -3,7 +3,7 @@
 // scores handed to their places, and the stand-in's "not available" of a real run.
 #include <gtest/gtest.h>
 
-#include "class/cgoogle.hpp"
+#include "module/cgoogle.hpp"
 #include "class/classFunction/records.hpp"
 #include "class/classFunction/table_files.hpp"
 #include "class/init.hpp"

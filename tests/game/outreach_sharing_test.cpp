@@ -4,7 +4,7 @@
 // address, and the stand-ins' "not available" of a real run.
 #include <gtest/gtest.h>
 
-#include "class/cfacebook.hpp"
+#include "module/cfacebook.hpp"
 #include "class/init.hpp"
 #include "class/script.hpp"
 #include "engine/headless/driver.hpp"

@@ -1,4 +1,4 @@
-#include "class/cfacebook.hpp"
+#include "module/cfacebook.hpp"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "class/cgoogle.hpp"
+#include "module/cgoogle.hpp"
 
 #include <deque>
 
