@@ -70,9 +70,26 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root"/{proc,sys,dev,tmp}
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
+# A /dev of its own, not the machine's: nothing done in the chroot (or to its folder) reaches the real one.
+mount -t tmpfs -o mode=755,nosuid tmpfs "$root/dev"
+while read -r node major minor; do
+  mknod -m 666 "$root/dev/$node" c "$major" "$minor"
+done <<'NODES'
+null 1 3
+zero 1 5
+full 1 7
+random 1 8
+urandom 1 9
+tty 5 0
+NODES
+mkdir "$root/dev/pts" "$root/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
+mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+ln -s pts/ptmx "$root/dev/ptmx"
+ln -s /proc/self/fd "$root/dev/fd"
+ln -s /proc/self/fd/0 "$root/dev/stdin"
+ln -s /proc/self/fd/1 "$root/dev/stdout"
+ln -s /proc/self/fd/2 "$root/dev/stderr"
 
 # The project as a new user has it: a clone, at the commit checked.
 git clone --quiet --no-local --no-checkout "$repo" "$root/root/vendaro"
