@@ -8,6 +8,7 @@
 #include "class/classFunction/table_files.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
+#include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/mask.hpp"
 #include "engine/picture.hpp"
@@ -166,7 +167,7 @@ void PublisherScene::show(engine::ScenePhase phase) {
       [tolvo](int n) {
         if (auto t = tolvo.lock()) t->maskX = publisher::kMaskStart * (1 - n / double(publisher::kRevealSteps));
         if (n == publisher::kRevealSteps)
-          engine::scenes().gotoScene("scene.title", {.effect = engine::SceneEffect::fade, .time = 500});
+          engine::scenes().gotoScene(app::sceneAfterSplash(), {.effect = engine::SceneEffect::fade, .time = 500});
       },
       publisher::kRevealSteps, view);
   engine::after(1000, [] { publisher::loadStep(); }, view);
@@ -184,8 +185,13 @@ void PublisherTestScene::show(engine::ScenePhase phase) {
   publisher::loadStep(v);
   publisher::loadSounds();
   INIT.numberPlayedScene = 0;
-  if (auto entry = INIT.dataMap->getDataTest("write_number"))
-    engine::scenes().gotoScene(entry->scene, {.effect = engine::SceneEffect::fade, .time = 200});
+  auto entry = INIT.dataMap->getDataTest("write_number");
+  if (!entry) return;
+  // The scene manager refuses a change asked from inside the handlers of the change under way: the lesson
+  // opens as soon as this one has ended, at the next frame.
+  engine::after(
+      0, [scene = entry->scene] { engine::scenes().gotoScene(scene, {.effect = engine::SceneEffect::fade, .time = 200}); },
+      view);
 }
 
 void PublisherTestScene::hide(engine::ScenePhase phase) {

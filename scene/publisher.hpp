@@ -2,7 +2,7 @@
 // through a sliding mask above a loading caption, while the loader builds everything the run shares: the
 // settings and progress, the lesson map, the overlay above every scene (the mother, the mascot, the cart,
 // the lesson menu, the hint arrow, the touch lock), the idle demonstration timer and the shared sounds.
-// Then it fades to the title.
+// Then it fades to the title (or to the scene the launch named with --scene).
 //
 // "scene.publisherTest", a developer variant that nothing opens, loads everything at once and opens the
 // digit-writing lesson.

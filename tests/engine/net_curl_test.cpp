@@ -244,9 +244,15 @@ TEST_F(CurlHttp, OnlyHttpsGoesOutAndRefusalsAreReportedAtTheNextFrame) {
     got.push_back({e, s});
     ++reported;
   });
+  // Plain http names a loopback host in its first letters, but its host is another.
+  std::string hostAfterUser = "http://localhost:1@" + server.url("/list").substr(7);
+  client->request("GET", hostAfterUser, {}, "", [&](bool e, int s, const std::string&) {
+    got.push_back({e, s});
+    ++reported;
+  });
   EXPECT_EQ(reported, 0);
   rt->runFrame();
-  EXPECT_EQ(got, (std::vector<std::pair<bool, int>>(4, {true, 0})));
+  EXPECT_EQ(got, (std::vector<std::pair<bool, int>>(5, {true, 0})));
   EXPECT_TRUE(server.seen().empty()) << "nothing reached the network";
 }
 
