@@ -13,6 +13,8 @@
 #   CPUS     (environment) run the two commands on these cores only, e.g. CPUS=0-7 (taskset's list)
 #   MIRROR   (environment) the Debian mirror (default http://deb.debian.org/debian)
 set -euo pipefail
+# All of it is read before it runs: a checkout that changes this file meanwhile cannot derail the run.
+{
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "fresh-check.sh needs root (debootstrap, mount and chroot do): run it as root or with sudo" >&2
@@ -121,3 +123,4 @@ echo "== fresh Debian 12, commit $(git -C "$repo" rev-parse --short "$head"), ${
      "load average now$(uptime | sed 's/.*load average//')"
 printf '%s\n' "${status_lines[@]}"
 exit $failed
+}
