@@ -13,6 +13,7 @@
 #include "engine/mask.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreAppsLoadServer.hpp"
 #include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
 
@@ -32,13 +33,13 @@ void loadRecords() {
   if (!options.fromFile) classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
 }
 
+}  // namespace
+
 void installExitHandler() {
   engine::runtime().addSystemListener([](const engine::SystemEvent& e) {
     if (e.type == "applicationExit") classFunction::addOnlineTime();
   });
 }
-
-}  // namespace
 
 void buildOverlay(const LoadVariant& v) {
   auto layer = std::make_shared<engine::Group>();
@@ -100,16 +101,33 @@ void buildOverlay(const LoadVariant& v) {
   INIT.layerAutoRun = idle;
 }
 
-void loadStep(const LoadVariant& v) {
-  installExitHandler();
+void reserveChannels(int count) {
   auto& audio = engine::audio();
-  audio.reserveChannels(v.reservedChannels);
+  audio.reserveChannels(count);
   audio.setVolume(0.3, 1);
+}
+
+void loadShared() {
   loadRecords();
   INIT.dataMap = std::make_shared<DataMap>();
   INIT.dataMap->setPlayable([](const LessonEntry& e) { return engine::scenes().isRegistered(e.scene); });
   dataImage::load();
+}
+
+void loadStep(const LoadVariant& v) {
+  installExitHandler();
+  reserveChannels(v.reservedChannels);
+  loadShared();
   buildOverlay(v);
+}
+
+void loadAllAtOnce(const LoadVariant& v) {
+  loadShared();
+  buildOverlay(v);
+  mMoreAppsLoadServer::init();
+  installExitHandler();
+  reserveChannels(v.reservedChannels);
+  loadSounds();
 }
 
 void loadSounds() {
@@ -182,8 +200,7 @@ void PublisherTestScene::show(engine::ScenePhase phase) {
   if (phase != engine::ScenePhase::did) return;
   publisher::LoadVariant v{.mascotX = 60, .mascotBottom = 470, .cartLeft = 110, .cartBottom = 475,
                            .idleDelay = 15000, .reservedChannels = 3};
-  publisher::loadStep(v);
-  publisher::loadSounds();
+  publisher::loadAllAtOnce(v);
   INIT.numberPlayedScene = 0;
   auto entry = INIT.dataMap->getDataTest("write_number");
   if (!entry) return;

@@ -11,14 +11,15 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libsqlite3-dev
   libgl1-mesa-dri libegl-mesa0
-  espeak-ng lame sox libsox-fmt-all
+  flite festival festvox-us-slt-hts lame sox libsox-fmt-all
   fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
 )
 # Extra tools only the test command needs: a virtual X server and a pointer driver for the window test;
 # clang for the fuzzers and for building with a second compiler, with its runtime libraries (libFuzzer and
-# the sanitizers), which clang only recommends.
+# the sanitizers), which clang only recommends; the speech recogniser and its US English model for the voice
+# check.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool clang libclang-rt-dev)
+  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us)
 fi
 
 missing=()
