@@ -2,6 +2,7 @@
 #include "retired/scene/game.hpp"
 #include "retired/scene/game_over.hpp"
 #include "retired/scene/pair_game.hpp"
+#include "scene/elevator.hpp"
 #include "scene/registry.hpp"
 
 void registerRetiredScenes() {
@@ -9,4 +10,5 @@ void registerRetiredScenes() {
   sm.registerScene<RepairPageScene>(RepairPageScene::kName);
   sm.registerScene<PairGameScene>(PairGameScene::kName);
   sm.registerScene<GameOverScene>(GameOverScene::kName);
+  sm.registerScene<ElevatorScene>(ElevatorScene::kName);
 }
