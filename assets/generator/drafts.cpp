@@ -235,23 +235,23 @@ Canvas workerSheet(const Entry& e) {
   return c;
 }
 
-// Work clothes over the tolvo's belly: a bib on two straps and the trousers' top, white with grey seams and
-// pockets, so that the game's tint colours them.
+// Work clothes over the tolvo's belly, below its face: a bib on two straps that run up to the shoulders at the
+// sides, and the trousers' top; white with grey seams and a pocket, so that the game's tint colours them.
 Canvas workerClothes(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
   Path straps;
-  straps.line(w * 0.22, 0, w * 0.34, h * 0.4, w * 0.07).line(w * 0.78, 0, w * 0.66, h * 0.4, w * 0.07);
+  straps.line(w * 0.08, h * 0.3, w * 0.3, h * 0.6, w * 0.07).line(w * 0.92, h * 0.3, w * 0.7, h * 0.6, w * 0.07);
   c.fill(straps, Rgba::hex(0xf2f2f2));
   Path body;
-  body.moveTo(w * 0.28, h * 0.34).lineTo(w * 0.72, h * 0.34).lineTo(w * 0.76, h * 0.55).quadTo(w * 0.96, h * 0.6, w * 0.94, h * 0.98)
-      .lineTo(w * 0.06, h * 0.98).quadTo(w * 0.04, h * 0.6, w * 0.24, h * 0.55).lineTo(w * 0.28, h * 0.34);
+  body.moveTo(w * 0.28, h * 0.56).lineTo(w * 0.72, h * 0.56).lineTo(w * 0.76, h * 0.68).quadTo(w * 0.96, h * 0.72, w * 0.94, h * 0.98)
+      .lineTo(w * 0.06, h * 0.98).quadTo(w * 0.04, h * 0.72, w * 0.24, h * 0.68).lineTo(w * 0.28, h * 0.56);
   fillEdged(c, body, Rgba::hex(0xffffff), 2.5, 0.1f);
   Path pocket;
-  pocket.roundRect(w * 0.38, h * 0.42, w * 0.24, h * 0.18, 6);
+  pocket.roundRect(w * 0.4, h * 0.62, w * 0.2, h * 0.14, 6);
   c.fill(pocket, Rgba::hex(0xd6d6d6));
   Path buttons;
-  buttons.circle(w * 0.32, h * 0.4, w * 0.03).circle(w * 0.68, h * 0.4, w * 0.03);
+  buttons.circle(w * 0.31, h * 0.6, w * 0.03).circle(w * 0.69, h * 0.6, w * 0.03);
   c.fill(buttons, Rgba::hex(0x9e9e9e));
   return c;
 }
