@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/autoplay.hpp"
+#include "app/config.hpp"
 #include "app/monkey.hpp"
 #include "app/run_log.hpp"
 #include "class/lesson/lesson_frame.hpp"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
 
   engine::RuntimeOptions ro;
   ro.virtualClock = o.headless;
+  ro.frameStep = config::frameStep();
   ro.seed = o.seed.value_or(0);
   ro.pixelWidth = o.pixelWidth.value_or(window ? window->width() : 800);
   ro.pixelHeight = o.pixelHeight.value_or(window ? window->height() : 480);

@@ -75,11 +75,13 @@ struct Init {
   // Lessons solved since the last reward. Starts at 0 (never unset), so a lesson reached any way counts.
   int numberPlayedScene = 0;
 
-  // ---- read by the retired mini-games that no screen opens
+  // ---- read by the retired modules that no screen opens
   // The tile-pair game's highest level; the scene that opens the game sets it to its level table's size.
   std::optional<int> maxLevel;
   // The object-repair game's object data service; loading the object data module installs the built-in one.
   std::shared_ptr<objectdata::ObjectService> objectData;
+  // The narration panels' reading mode, set by nothing: "readMode" 3 lights the words without the voice.
+  engine::Json optionsData;
 
   // ---- the session
   // True once this run's play time has been added to onlineTime (by the exit dialog or the exit event).

@@ -258,6 +258,16 @@ Canvas fieldFrame(const Entry& e) {
   return c;
 }
 
+// The narration panels' backing: a deep blue rounded panel, a little see-through, under white words.
+Canvas narrationPanel(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Path panel;
+  panel.roundRect(2, 2, w - 4, h - 4, std::min(h * 0.35, 28.0));
+  fillEdged(c, panel, Rgba{0.10f, 0.16f, 0.36f, 0.88f}, 3, 0.12f);
+  return c;
+}
+
 }  // namespace
 
 void registerUi(Registry& r) {
@@ -272,6 +282,7 @@ void registerUi(Registry& r) {
   r.add("hint-arrow", hintArrow, __FILE__);
   r.add("key-cap", keyCap, __FILE__);
   r.add("field-frame", fieldFrame, __FILE__);
+  r.add("narration-panel", narrationPanel, __FILE__);
 }
 
 }  // namespace gen
