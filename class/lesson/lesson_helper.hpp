@@ -52,7 +52,6 @@ class LessonHelper {
   double comfort() { return frame_.comfort(); }
   double solve(Solver who, std::function<void()> atPraiseEnd = {}) { return frame_.solve(who, std::move(atPraiseEnd)); }
   void celebrate() { frame_.celebrate(); }
-  double praise() { return frame_.praise(); }
   // The scene's sound table: sounds loaded into it are disposed of when the scene begins to hide.
   classFunction::AudioTable& sounds() { return frame_.sounds; }
   void reopen() { frame_.reopen(); }

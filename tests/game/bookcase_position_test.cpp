@@ -203,6 +203,10 @@ TEST_F(BookcaseTest, TeachingShowsAllFivePlacesOnceEachAndTheLockGoesAtThePraise
     EXPECT_DOUBLE_EQ(l->panel->bg[4]->x, 250);
     EXPECT_DOUBLE_EQ(l->panel->bg[4]->y, 240);
     EXPECT_EQ(l->panel->choice->path(), std::string("images/learn/position/") + kWords[i] + "2.png");
+    if (i == 3) {
+      rt->advance(300);
+      shoot("position_z_learn_position");
+    }
     ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 5000));
     EXPECT_NEAR(rt->now(), tapped + 500 + kT, 17);
     EXPECT_DOUBLE_EQ(l->scenery.things[i].object->alpha(), 1);
