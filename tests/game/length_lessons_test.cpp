@@ -25,8 +25,6 @@ const std::string kLearn = "scene.size.learn_longer_shorter";
 const std::string kFind = "scene.size.find_longer_shorter";
 const std::string kFindMore = "scene.size.find_more_longer_shorter";
 
-const Kind kAllKinds[] = {Kind::ruler, Kind::pencil, Kind::bread, Kind::crayon, Kind::eraser};
-
 class LengthLessons : public SingleLessonTest {
  protected:
   void SetUp() override {
