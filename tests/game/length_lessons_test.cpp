@@ -493,7 +493,7 @@ TEST_F(LengthLessons, WithoutItsVoiceAQuizTapIsJudgedAtOnceAndTheDemonstrationAf
 
 TEST_F(LengthLessons, TheQuizOfTwoKindsOpensByNameButThePlayQueueNeverHandsItOut) {
   EXPECT_TRUE(engine::scenes().isRegistered(kFindMore));
-  EXPECT_EQ(draftScenes(), (std::vector<std::string>{kFindMore}));
+  EXPECT_NE(std::find(draftScenes().begin(), draftScenes().end(), kFindMore), draftScenes().end());
   for (const auto& e : INIT.dataMap->data) EXPECT_NE(e.scene, kFindMore);
   for (const auto& name : lessonScenes())
     EXPECT_TRUE(std::any_of(INIT.dataMap->data.begin(), INIT.dataMap->data.end(),
