@@ -274,9 +274,7 @@ void TitleScene::soundSwitched(bool on) {
 void TitleScene::hide(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
     plimbTransition::removeAll();
-    classFunction::clearAudio(sounds_);
-    classFunction::clearTimer(timers_);
-    classFunction::clearTransition(transitions_);
+    classFunction::clearTables(sounds_, timers_, transitions_);
     engine::cancel(noticeTimer_);
     engine::cancel(noticeFade_);
     return;
