@@ -17,6 +17,9 @@
 #include "engine/device.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreApps.hpp"
+#include "module/mMoreApps/settings.hpp"
+#include "module/mParentalGates/mParentalGates.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 #include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
@@ -184,6 +187,13 @@ void TitleScene::changeBoardItem() {
                                  }}));
 }
 
+void TitleScene::otherApps() {
+  mParentalGates::createParentalGates([] {
+    if (INIT.platformName == "WinPhone") engine::device::openURL(std::string(mMoreApps::kWebSite));
+    else engine::scenes().gotoScene(mMoreApps::kSceneName, {.effect = engine::SceneEffect::fade});
+  });
+}
+
 void TitleScene::startPlay() {
   if (isTrans_) return;
   isTrans_ = true;
@@ -257,18 +267,12 @@ void TitleScene::showNotice(int n) {
 
 void TitleScene::musicSwitched(bool on) {
   showNotice(on ? 1 : 2);
-  INIT.options["isAudioMusic"] = on;
-  if (on) classFunction::playAudioMusic();
-  else engine::audio().stop(1);
-  if (INIT.layerButton && INIT.layerButton->btMusic) INIT.layerButton->btMusic->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchMusic(on);
 }
 
 void TitleScene::soundSwitched(bool on) {
   showNotice(on ? 3 : 4);
-  INIT.options["isAudioEffect"] = on;
-  if (INIT.layerButton && INIT.layerButton->btSoundEffect) INIT.layerButton->btSoundEffect->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchSoundEffect(on);
 }
 
 void TitleScene::hide(engine::ScenePhase phase) {

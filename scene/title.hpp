@@ -29,6 +29,9 @@ class TitleScene : public engine::Scene {
   std::shared_ptr<Character> mascot;
   std::shared_ptr<engine::DisplayObject> glass, boardItem, notice;
   bool playStarted() const { return isTrans_; }
+  // The handler for other apps, which no control of the title is bound to: behind the parental gate it goes
+  // to the other-apps catalogue with a fade, or on "WinPhone" opens the maker's web site.
+  void otherApps();
 
  private:
   void startPlay();

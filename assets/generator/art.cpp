@@ -63,6 +63,8 @@ Registry& recipes() {
     registerTrace(*reg);
     registerColour(*reg);
     registerLength(*reg);
+    registerOutreach(*reg);
+    registerRetired(*reg);
     return reg;
   }();
   return *r;

@@ -39,5 +39,7 @@ void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
 void registerColour(Registry& r);
 void registerLength(Registry& r);
+void registerOutreach(Registry& r);
+void registerRetired(Registry& r);
 
 }  // namespace gen

@@ -1,4 +1,4 @@
-#include "class/classQuestionOlder.hpp"
+#include "class/older/classQuestionOlder.hpp"
 
 namespace classQuestionImage {
 
