@@ -33,21 +33,10 @@ class PutCorrectGroupTest : public SingleLessonTest {
   }
   L* openDrawn(uint32_t seed) { return openSeeded<L>(kScene, seed); }
   static engine::Point centre(const std::shared_ptr<engine::DisplayObject>& o) { return o->screenBounds().centre(); }
-  // Touches copy i down at its centre, wanders through `via` (offsets from the touch-down) and lets go at the
-  // offset `at`.
   void release(L& l, size_t i, engine::Point at, std::vector<engine::Point> via = {}) {
-    const engine::Point from = centre(l.copies[i].picture);
-    touchBegan(5, from.x, from.y);
-    for (const auto& p : via) {
-      touchMoved(5, from.x + p.x, from.y + p.y);
-      rt->runFrame();
-    }
-    touchEnded(5, from.x + at.x, from.y + at.y);
+    releaseOn(l.copies[i].picture, at, via);
   }
-  void dropAt(L& l, size_t i, engine::Point to) {
-    const engine::Point from = centre(l.copies[i].picture);
-    release(l, i, {to.x - from.x, to.y - from.y}, {{(to.x - from.x) / 2, (to.y - from.y) / 2}});
-  }
+  void dropAt(L& l, size_t i, engine::Point to) { dropCentreAt(l.copies[i].picture, to); }
   bool untilOpenAgain(L& l) { return advanceUntil([&] { return l.phase() == LessonPhase::open; }, 20000); }
   // Copy i stands on slot s of cabinet k: in that cabinet, its centre over the slot, its foot on its floor.
   static void expectSeated(const L& l, size_t i, int k, int s) {
