@@ -13,6 +13,7 @@
 #include "scene/publisher.hpp"
 #include "scene/registry.hpp"
 #include "scene/title.hpp"
+#include "source/dataMap.hpp"
 
 namespace {
 
@@ -61,10 +62,18 @@ void LessonTest::TearDown() {
 }
 
 void LessonTest::open(const std::string& scene) {
-  // Hand the lesson out of the play queue, as the title or the walk would, so the queue knows it is current.
-  if (INIT.dataMap)
-    for (const auto& e : INIT.dataMap->data)
-      if (e.scene == scene) INIT.dataMap->getDataTest(e.name);
+  // Hand the lesson out of the play queue, as the title or the walk would, so the queue knows it is current:
+  // put at the head of the queue, with no shuffle. So the lesson's own draws start where the test left the
+  // generator, whatever other lessons the queue would have held.
+  if (INIT.dataMap) {
+    DataMap& map = *INIT.dataMap;
+    for (int position = 1; position <= static_cast<int>(map.data.size()); ++position) {
+      if (map.data[static_cast<size_t>(position - 1)].scene != scene) continue;
+      std::erase(map.load, position);
+      map.load.insert(map.load.begin(), position);
+      map.getData();
+    }
+  }
   engine::scenes().gotoScene(scene);
 }
 
