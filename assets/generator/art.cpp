@@ -65,6 +65,7 @@ Registry& recipes() {
     registerLength(*reg);
     registerOutreach(*reg);
     registerRetired(*reg);
+    registerDrafts(*reg);
     return reg;
   }();
   return *r;

@@ -41,5 +41,6 @@ void registerColour(Registry& r);
 void registerLength(Registry& r);
 void registerOutreach(Registry& r);
 void registerRetired(Registry& r);
+void registerDrafts(Registry& r);
 
 }  // namespace gen

@@ -35,8 +35,8 @@ void FindEvery::visit(size_t from) {
 }
 
 void FindEvery::finish(Solver who) {
-  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { solve(who); });
-  else solve(who);
+  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { solve(who, rules_.atPraiseEnd); });
+  else solve(who, rules_.atPraiseEnd);
 }
 
 std::optional<size_t> FindEvery::nextRight() const {
@@ -49,4 +49,16 @@ std::optional<size_t> FindEvery::firstWrong() const {
   for (size_t i = 0; i < taken_.size(); ++i)
     if (!taken_[i] && !isRight(i)) return i;
   return std::nullopt;
+}
+
+std::optional<Move> FindEvery::nextMove(const ObjectAt& at, bool intoCart) const {
+  const auto i = nextRight();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{at(*i), {}, intoCart};
+}
+
+std::optional<Move> FindEvery::wrongMove(const ObjectAt& at) const {
+  const auto i = firstWrong();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{at(*i), {}};
 }

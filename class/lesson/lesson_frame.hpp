@@ -64,6 +64,10 @@ class LessonFrame : public StreetScene {
   virtual std::optional<Move> nextMove() const { return std::nullopt; }
   virtual std::optional<Move> wrongMove() const { return std::nullopt; }
   virtual std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const { return {}; }
+  // An oracle's tap on an object, offered only while the lesson is open (nothing for no object); landsOn is
+  // what the object then flies onto, if it does.
+  std::optional<Move> tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o,
+                                   std::shared_ptr<engine::DisplayObject> landsOn = nullptr) const;
 
   // ---- the tree (back to front inside `root`): backdrop, zoom, stage; `content` is the first child of stage
   std::shared_ptr<engine::Group> root, backdrop, zoom, stage, content;
@@ -78,6 +82,9 @@ class LessonFrame : public StreetScene {
 
  protected:
   // ---- hooks
+  // Draws what stands behind the lesson into `backdrop`: the street where the mascot has stopped, unless the
+  // lesson stands somewhere else.
+  virtual void buildBackdrop();
   // Builds the lesson into `content` (design coordinates, 800 x 480) and side groups; sets `question`.
   virtual void build() = 0;
   // Objects in `stage` above the bar (hint buttons).
@@ -96,7 +103,7 @@ class LessonFrame : public StreetScene {
   // touched; a lesson with drags of its own puts its object back.
   virtual void cancelHeld();
 
-  // The question of the bar; build() fills it (the font size comes from the row).
+  // The question of the bar; build() fills it (its font size is the row's unless build() changes it).
   classQuestion::QuestionOptions question;
 
   // ---- the scene's tables: everything in them ends when the scene begins to hide

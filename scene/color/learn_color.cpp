@@ -96,11 +96,7 @@ void LearnColor::teardown() {
   if (cabinet) cabinet->removeObject();
 }
 
-std::optional<Move> LearnColor::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].picture, {}};
-}
+std::optional<Move> LearnColor::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnColor() { return std::make_unique<LearnColor>(LearnColor::Kind::things); }
 std::unique_ptr<LessonFrame> makeLearnColorClother() {

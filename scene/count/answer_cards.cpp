@@ -76,15 +76,9 @@ void AnswerCardLesson::teardown() {
   help.reset();
 }
 
-std::optional<Move> AnswerCardLesson::nextMove() const {
-  if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].group, {}, false, board.numeral};
-}
+std::optional<Move> AnswerCardLesson::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0), board.numeral); }
 
-std::optional<Move> AnswerCardLesson::wrongMove() const {
-  if (phase() != LessonPhase::open || cards.size() < 2) return std::nullopt;
-  return Move{cards[1].group, {}};
-}
+std::optional<Move> AnswerCardLesson::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> AnswerCardLesson::sideTaps() const {
   if (!help || !help->btHelp) return {};

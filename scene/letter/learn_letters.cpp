@@ -87,10 +87,6 @@ void LearnLetters::teardown() {
   if (shelf) shelf->removeObject();
 }
 
-std::optional<Move> LearnLetters::nextMove() const {
-  auto i = taps.next();
-  if (!i) return std::nullopt;
-  return Move{letters[*i].picture, {}};
-}
+std::optional<Move> LearnLetters::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnLetters() { return std::make_unique<LearnLetters>(); }

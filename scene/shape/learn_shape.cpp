@@ -60,10 +60,6 @@ void LearnShape::teardown() {
   shapes.remove();
 }
 
-std::optional<Move> LearnShape::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{shapes[*i].tap, {}};
-}
+std::optional<Move> LearnShape::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnShape() { return std::make_unique<LearnShape>(); }

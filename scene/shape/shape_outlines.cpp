@@ -110,11 +110,7 @@ void ShapeOutlines::teardown() {
   }
 }
 
-std::optional<Move> ShapeOutlines::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].picture, {}};
-}
+std::optional<Move> ShapeOutlines::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnCircle() { return std::make_unique<ShapeOutlines>(kLearnCircle); }
 std::unique_ptr<LessonFrame> makeLearnRectangle() { return std::make_unique<ShapeOutlines>(kLearnRectangle); }

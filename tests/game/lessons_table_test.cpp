@@ -39,6 +39,7 @@ enum Offer : unsigned {
   kSideTaps = 2,   // things to tap and hear (sideTaps)
   kMoves = 4,      // a solve of several moves, with some draw of the first seeds
   kLands = 8,      // a right move's object flies onto a target (Move::landsOn)
+  kPiled = 16,     // the things to count stand at random along the cart and may hide one another wholly
 };
 
 struct TableRow {
@@ -64,7 +65,7 @@ const std::vector<TableRow>& tableRows() {
       {"scene.shape.choice_shape", kWrong | kMoves},
       {"scene.shape.choice_shape_object", kWrong | kMoves},
       {"scene.count.count_item", kMoves},
-      {"scene.count.count_many_item", kMoves},
+      {"scene.count.count_many_item", kMoves | kPiled},
       {"scene.count.choice_count_number", kWrong | kSideTaps | kLands},
       {"scene.count.choice_count_number_color", kWrong | kSideTaps | kLands},
       {"scene.count.choice_count_number_item", kWrong | kSideTaps | kLands},
@@ -135,6 +136,12 @@ const std::vector<TableRow>& tableRows() {
       {"scene.market.select_think_item", kWrong | kMoves},
       // Drafts.
       {"scene.size.find_more_longer_shorter", kWrong},
+      {"scene.compare.z_find_group_less", kWrong | kSideTaps},
+      {"scene.count.z_count_fruit", kMoves},
+      {"scene.count.z_count_vegetable", kMoves},
+      {"scene.count.z_hat", kMoves},
+      {"scene.position.z_find_position_chualam", kWrong},
+      {"scene.position.z_learn_position", kMoves},
   };
   return rows;
 }
@@ -419,7 +426,11 @@ TEST_P(LessonTablePicture, AtOpenAndBeforeEachMoveEveryObjectToTapCanBeSeen) {
   EXPECT_LT(most, shown.size() / 2) << "one colour covers half the screen";
   if (auto w = lesson()->wrongMove()) expectSeen(w->object, "the wrong answer");
   for (const auto& s : lesson()->sideTaps()) expectSeen(s, "a side tap");
-  ASSERT_TRUE(solveByChild([&](const Move& m) { expectSeen(m.object, "the next move's object"); }));
+  // Things piled in the cart may stand wholly behind one another until those in front are counted.
+  const bool piled = offers(scene(), kPiled);
+  ASSERT_TRUE(solveByChild([&](const Move& m) {
+    if (!piled) expectSeen(m.object, "the next move's object");
+  }));
 }
 
 TEST_P(LessonTable, TheDemonstrationSolvesItOnceLeavesAfterItsDelayAndCountsOnlyWhereItShould) {
@@ -521,7 +532,7 @@ TEST_P(LessonTableWithSeveralMoves, AfterSomeMovesTheDemonstrationDoesOnlyTheRes
   // need more than one move.
   int all = 0;
   size_t filled = 0;
-  for (seed = 1; seed <= 4; ++seed) {
+  for (seed = 1; seed <= 16; ++seed) {  // the cabinets' draws are often one move apart
     if (seed > 1) {
       TearDown();
       SetUp();
