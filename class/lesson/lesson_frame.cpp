@@ -385,6 +385,8 @@ void LessonFrame::startDemonstration() {
 
 engine::Point LessonFrame::screenPoint(engine::Point design) const { return content->toStage(design); }
 
+double LessonFrame::barFoot() { return 240 - (240 - classQuestion::kBarHeight) / INIT.contentScaleY; }
+
 engine::Point LessonFrame::aimInto(const engine::DisplayObject& group, engine::Point stagePoint) {
   return group.toLocal(stagePoint);
 }

@@ -63,6 +63,19 @@ class LessonFrame : public StreetScene {
   virtual std::optional<Move> nextMove() const { return std::nullopt; }
   virtual std::optional<Move> wrongMove() const { return std::nullopt; }
   virtual std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const { return {}; }
+  // What the child must see whole once the lesson is open: the copies it counts (each must show at least half
+  // of itself), and the numerals, cards, posters and cabinets it reads (each inside the screen, clear of the
+  // question bar).
+  struct Sight {
+    std::vector<std::shared_ptr<engine::DisplayObject>> counted;
+    std::vector<std::shared_ptr<engine::DisplayObject>> shown;
+    // Pictures shown hanging on strings, with the share of their height the strings take at the top: the
+    // strings may run up behind the bar and off the screen.
+    std::vector<std::pair<std::shared_ptr<engine::DisplayObject>, double>> hanging;
+    // The plates the answer cards lie on: they hide what lies under them, but may run off the screen.
+    std::vector<std::shared_ptr<engine::DisplayObject>> plates;
+  };
+  virtual Sight sight() const { return {}; }
 
   // ---- the tree (back to front inside `root`): backdrop, zoom, stage; `content` is the first child of stage
   std::shared_ptr<engine::Group> root, backdrop, zoom, stage, content;
@@ -74,6 +87,12 @@ class LessonFrame : public StreetScene {
   engine::Point screenPoint(engine::Point design) const;
   static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint);
   static engine::Point screenCentre(const engine::DisplayObject& o);
+  // The design y of the question bar's foot once the bar has come down, on this screen (60 when the screen is
+  // shaped 5:3).
+  static double barFoot();
+  // The design y of the centre of a picture drawn `height` high that hangs from the question bar: its strings,
+  // the top share `strings` of it, run up behind the bar, and its frame starts at the bar's foot.
+  static double hungFromBar(double height, double strings) { return barFoot() + height * (0.5 - strings); }
 
  protected:
   // ---- hooks

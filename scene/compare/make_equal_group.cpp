@@ -14,9 +14,10 @@ const LessonRow MakeEqualGroupRow{.scene = "scene.compare.make_equal_group",
 namespace {
 
 const std::array<std::string_view, 6> kCategories{"clothes", "foods", "fruits", "schools", "toys", "vegetables"};
-// The two cabinets, three levels of five slots each; only the upper two levels are ever used.
+// The two cabinets, three levels of five slots each; only the upper two levels are ever used. Their tops stand
+// clear of the question bar.
 shelfFill::ShelfSpec cabinet(int k) {
-  return {.type = 800, .compartments = 2, .sx = 0.45, .sy = 0.5, .x = 190 + (k - 1) * 420.0, .y = 240,
+  return {.type = 800, .compartments = 2, .sx = 0.45, .sy = 0.5, .x = 190 + (k - 1) * 420.0, .y = 248,
           .cellWidth = 60, .cellHeight = 50};
 }
 constexpr double kThingScale = 0.2;
@@ -225,6 +226,15 @@ std::optional<Move> MakeEqualGroup::wrongMove() const {
   for (size_t i = 0; i < things.size(); ++i)
     if (things[i].pos == from) return dragTo(i, emptyPlaceOn(from));
   return std::nullopt;
+}
+
+LessonFrame::Sight MakeEqualGroup::sight() const {
+  Sight s;
+  for (const auto& shelf : shelves) s.shown.push_back(shelf->image);
+  for (const auto& n : numerals)
+    if (n) s.shown.push_back(n);
+  for (const auto& t : things) s.counted.push_back(t.picture);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeMakeEqualGroup() { return std::make_unique<MakeEqualGroup>(); }

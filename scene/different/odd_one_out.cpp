@@ -188,3 +188,9 @@ std::optional<Move> OddOneOut::wrongMove() const {
   if (!i) return std::nullopt;
   return Move{items_[*i].picture, {}};
 }
+LessonFrame::Sight OddOneOut::sight() const {
+  Sight s;
+  if (shelf_) s.shown.push_back(shelf_->image);
+  return s;
+}
+

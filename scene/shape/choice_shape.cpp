@@ -121,4 +121,10 @@ std::optional<Move> ChoiceShape::wrongMove() const {
   return Move{shapes[*i].tap, {}};
 }
 
+LessonFrame::Sight ChoiceShape::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceShape() { return std::make_unique<ChoiceShape>(); }

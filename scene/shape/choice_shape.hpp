@@ -29,6 +29,8 @@ class ChoiceShape final : public LessonFrame {
   static engine::Point cellCentre(int cell);
 
   std::optional<Move> nextMove() const override;
+  // The board of tiles.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

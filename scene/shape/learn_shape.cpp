@@ -67,4 +67,10 @@ std::optional<Move> LearnShape::nextMove() const {
   return Move{shapes[*i].tap, {}};
 }
 
+LessonFrame::Sight LearnShape::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeLearnShape() { return std::make_unique<LearnShape>(); }

@@ -40,12 +40,12 @@ TEST_F(Alert, TheDialogsPartsAndWhereTheyLie) {
   EXPECT_EQ(d->bg->screenBounds().centre(), (engine::Point{400, 240}));
 
   EXPECT_EQ(d->title->text(), "Vendaro");
-  EXPECT_EQ(d->title->font(), "Valken");
+  EXPECT_EQ(d->title->font(), INIT.fontName);
   EXPECT_EQ(d->title->fontSize(), 30);
   EXPECT_DOUBLE_EQ(d->title->screenBounds().xMin, 250);
   EXPECT_DOUBLE_EQ(d->title->screenBounds().yMin, 130);
   EXPECT_EQ(d->message->text(), "Do you want to exit?");
-  EXPECT_EQ(d->message->font(), "Valken");
+  EXPECT_EQ(d->message->font(), INIT.fontName);
   EXPECT_EQ(d->message->options().width, 450);
   EXPECT_DOUBLE_EQ(d->message->screenBounds().xMin, 250);
   EXPECT_DOUBLE_EQ(d->message->screenBounds().yMin, 170);
@@ -56,7 +56,7 @@ TEST_F(Alert, TheDialogsPartsAndWhereTheyLie) {
     const auto& b = d->button[static_cast<size_t>(i)];
     EXPECT_EQ(b->id(), "button" + std::to_string(i + 1));
     EXPECT_EQ(b->label(), labels[i]);
-    EXPECT_EQ(b->labelText()->font(), "Valken");
+    EXPECT_EQ(b->labelText()->font(), INIT.fontName);
     EXPECT_EQ(b->labelText()->fontSize(), 36);
     EXPECT_EQ(b->labelText()->fill, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(b->defaultPicture()->path(), "images/bt/bt_alert.png");
