@@ -63,6 +63,7 @@ Registry& recipes() {
     registerTrace(*reg);
     registerColour(*reg);
     registerLength(*reg);
+    registerTeaching(*reg);
     return reg;
   }();
   return *r;

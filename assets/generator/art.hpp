@@ -39,5 +39,6 @@ void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
 void registerColour(Registry& r);
 void registerLength(Registry& r);
+void registerTeaching(Registry& r);
 
 }  // namespace gen

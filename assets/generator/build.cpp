@@ -65,10 +65,17 @@ class CodeHashes {
   }
 
  private:
+  // A recipe's file from the source root. The compiler may have been given the file by a path relative to its
+  // build folder (a compiler cache rewrites paths so), which names nothing from here: then the part from the
+  // generator's own folder on is taken.
   std::string relative(const std::string& path) {
+    const std::string generic = fs::path(path).generic_string();
+    if (const auto at = generic.find(kGeneratorFolder); fs::path(path).is_relative() && at != std::string::npos)
+      return generic.substr(at);
     std::string r = fs::path(path).lexically_relative(root_).generic_string();
     return r.empty() || r.rfind("..", 0) == 0 ? path : r;
   }
+  static constexpr const char* kGeneratorFolder = "assets/generator/";
   std::string fileHash(const std::string& rel) {
     auto it = cache_.find(rel);
     if (it != cache_.end()) return it->second;

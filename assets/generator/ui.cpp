@@ -173,7 +173,8 @@ Canvas alertPanel(const Entry& e) {
   Path shadow;
   shadow.roundRect(8, 14, w - 16, h - 18, 36);
   c.fill(shadow, Rgba{0, 0, 0, 0.25f});
-  marquee(c, {4, 4, w - 8, h - 12, 36}, 3, {22, 22, w - 44, h - 48, 24}, Rgba::hex(0x2a1d52), Rgba::hex(0x1c1338));
+  // The card reaches past the end of the message's lines (wrapped at 450 from x 250 of the screen, 170 of the panel).
+  marquee(c, {4, 4, w - 8, h - 12, 36}, 3, {14, 22, w - 28, h - 48, 24}, Rgba::hex(0x2a1d52), Rgba::hex(0x1c1338));
   Path badge;
   badge.circle(92, 150, 58);
   fillEdged(c, badge, Rgba::hex(0x4fc3f7), 3, 0.2f);

@@ -115,3 +115,26 @@ TEST_F(BuildRun, APictureIsMadeAgainWhenADataFileItIsDrawnFromChanges) {
   EXPECT_EQ(r.made, 1u) << "only the picture drawn from the changed file";
   EXPECT_EQ(r.upToDate, 1u);
 }
+
+TEST_F(BuildRun, APictureIsMadeAgainWhenItsRecipeChangesWhereverTheCompilerWasToldTheFileWas) {
+  // A compiler cache hands the compiler the recipe's file by a path from the build folder: the recipe's code is
+  // still read from the generator's folder of the source root.
+  fs::path code = root / "assets/generator/test_recipe.cpp";
+  fs::create_directories(code.parent_path());
+  std::ofstream(code) << "// first look";
+  recipes().add("test-from-code", [](const Entry& e) { return Canvas(e.width, e.height); },
+                "../../assets/generator/test_recipe.cpp");
+  write(R"([{"path": "images/e.png", "size": [4, 4], "draw": "test-from-code"},
+            {"path": "images/c.png", "size": [4, 4], "draw": "clear"}])");
+  BuildOptions o;
+  o.manifest = (root / "manifest").string();
+  o.out = (root / "out").string();
+  o.source = root.string();
+  o.jobs = 4;
+  ASSERT_TRUE(buildAssets(o).ok());
+  EXPECT_EQ(buildAssets(o).made, 0u);
+  std::ofstream(code) << "// another look";
+  BuildReport r = buildAssets(o);
+  EXPECT_EQ(r.made, 1u) << "only the picture of the recipe whose code changed";
+  EXPECT_EQ(r.upToDate, 1u);
+}

@@ -40,8 +40,7 @@ engine::RuntimeOptions LessonTest::runtimeOptions() {
 
 void LessonTest::SetUp() {
   GameTest::SetUp();
-  engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
-  engine::setResourceDir(VENDARO_TEST_ASSETS);
+  useGeneratedTree();
   lessonLog().clear();
   lessonLogging() = true;
   engine::clearResourceUses();
