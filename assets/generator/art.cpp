@@ -64,6 +64,7 @@ Registry& recipes() {
     registerColour(*reg);
     registerLength(*reg);
     registerTeaching(*reg);
+    registerFlatThings(*reg);
     return reg;
   }();
   return *r;

@@ -40,5 +40,6 @@ void registerTrace(Registry& r);
 void registerColour(Registry& r);
 void registerLength(Registry& r);
 void registerTeaching(Registry& r);
+void registerFlatThings(Registry& r);
 
 }  // namespace gen
