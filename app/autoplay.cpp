@@ -26,6 +26,7 @@ struct State {
   double since = 0;
   AutoplayReport report;
   bool untilAllPlayed = false;
+  std::string waitingScene;
   std::set<std::string> played;
 };
 
@@ -52,8 +53,7 @@ std::string howItEnded(const std::string& scene) {
 void onDidShow(const std::string& name) {
   auto& s = state();
   double now = engine::now();
-  if (!s.scene.empty() && s.scene.rfind("scene.", 0) == 0 && s.scene != "scene.title" &&
-      s.scene != "scene.publisher" && s.scene != "scene.achivement") {
+  if (!lessonRow(s.scene).scene.empty()) {
     std::printf("lesson %s: %s in %.1f s\n", s.scene.c_str(), howItEnded(s.scene).c_str(), (now - s.since) / 1000);
     ++s.report.lessons;
     lessonLog().clear();
@@ -79,16 +79,17 @@ void onDidShow(const std::string& name) {
 
 }  // namespace
 
-void startAutoplay(bool untilAllPlayed) {
+void startAutoplay(bool untilAllPlayed, const std::string& waitingScene) {
   state() = State{};
   state().untilAllPlayed = untilAllPlayed;
+  state().waitingScene = waitingScene;
   lessonLogging() = true;
   auto& sm = engine::scenes();
   sm.addDidShowObserver([](const std::string& name) { onDidShow(name); });
   // A watchdog: a scene current too long is reported as stuck, and the run ends.
   engine::delay(1000, [](int) {
     auto& s = state();
-    if (s.scene.empty() || engine::now() - s.since < kStuckAfter) return;
+    if (s.scene.empty() || s.scene == s.waitingScene || engine::now() - s.since < kStuckAfter) return;
     std::printf("stuck: %s has been on screen for %.0f s\n", s.scene.c_str(), (engine::now() - s.since) / 1000);
     s.report.stuck.push_back(s.scene);
     engine::runtime().quit();

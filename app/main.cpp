@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/autoplay.hpp"
+#include "app/config.hpp"
 #include "app/monkey.hpp"
 #include "app/run_log.hpp"
 #include "class/lesson/lesson_frame.hpp"
@@ -19,6 +20,7 @@
 #include "engine/files.hpp"
 #include "engine/launch.hpp"
 #include "engine/log.hpp"
+#include "engine/net/curl_http.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screenshot_series.hpp"
 #include "engine/resources.hpp"
@@ -34,12 +36,27 @@
 
 namespace {
 
+// True when the game registers a scene of this name (asked of a runtime of its own, made for the question).
+bool sceneExists(const std::string& name) {
+  engine::RuntimeOptions probe;
+  probe.virtualClock = true;
+  engine::Runtime rt(probe);
+  registerScenes();
+  return engine::scenes().isRegistered(name);
+}
+
 std::string executableDir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? base : ".";
   SDL_free(base);
   return dir;
 }
+
+// A headless run ends this long after the scene named by --scene is on screen, when no --seconds bound it and
+// nothing plays on there.
+constexpr double kNamedSceneEndsAfter = 5000;
+// The longest a headless run waits for an answer of the network (longer than the client's own time-out).
+constexpr std::chrono::milliseconds kNetworkWait{40000};
 
 // Runs frames as fast as possible until the end time or a quit; beforeFrame (when given) runs before each.
 void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o, const std::function<void()>& beforeFrame) {
@@ -71,6 +88,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A scene named on the command line must be one of the game's, before a window opens or a run starts.
+  if (!o.scene.empty() && !sceneExists(o.scene)) {
+    std::fprintf(stderr, "vendaro: --scene: the game has no scene named \"%s\"\n", o.scene.c_str());
+    return 2;
+  }
+
   // Folders and names, before anything loads.
   engine::setResourceDir(o.assetsDir.empty() ? engine::defaultAssetsDir(VENDARO_DEFAULT_ASSETS, executableDir())
                                              : o.assetsDir);
@@ -100,6 +123,7 @@ int main(int argc, char** argv) {
 
   engine::RuntimeOptions ro;
   ro.virtualClock = o.headless;
+  ro.frameStep = config::frameStep();
   ro.seed = o.seed.value_or(0);
   ro.pixelWidth = o.pixelWidth.value_or(window ? window->width() : 800);
   ro.pixelHeight = o.pixelHeight.value_or(window ? window->height() : 480);
@@ -129,17 +153,40 @@ int main(int argc, char** argv) {
         }
       });
     }
-    if (o.autoplay) app::startAutoplay(o.headless && !o.seconds && !o.monkey);
+    registerScenes();
+    // A lesson opened by name plays on under the autoplay; any other scene waits for a person.
+    bool namedLesson = !o.scene.empty() && !lessonRow(o.scene).scene.empty();
+    if (o.autoplay) app::startAutoplay(o.headless && !o.seconds && !o.monkey, namedLesson ? "" : o.scene);
     std::unique_ptr<app::Monkey> monkey;
     if (o.monkey) monkey = std::make_unique<app::Monkey>(o.seed.value_or(0));
     if (!o.logFile.empty()) app::startRunLog();
+    if (o.headless && !o.seconds && !o.monkey && !o.scene.empty() && !(o.autoplay && namedLesson)) {
+      engine::scenes().addDidShowObserver([&o, ended = false](const std::string& name) mutable {
+        if (name != o.scene || ended) return;
+        ended = true;
+        engine::after(kNamedSceneEndsAfter, [] { engine::runtime().quit(); });
+      });
+    }
 
-    // Every scene of the game; then INIT, the alert dialog and the back key, and the splash.
-    registerScenes();
+    // Pointed at a server, the outreach services really ask it, even headless (plain http only to a
+    // loopback one). A headless run then waits for each answer before its next frame, so on the virtual
+    // clock the network takes no time.
+    engine::net::CurlHttpClient* network = nullptr;
+    if (!o.server.empty()) {
+      auto client = std::make_unique<engine::net::CurlHttpClient>(engine::net::CurlOptions{.allowLoopbackHttp = true});
+      network = client.get();
+      engine::net::useHttpClient(std::move(client));
+    }
+    auto beforeFrame = [&] {
+      if (network && network->inFlight() > 0) network->waitForFinished(kNetworkWait);
+      if (monkey) monkey->step();
+    };
+
+    // INIT, the alert dialog and the back key, and the splash.
     app::startUp(o);
 
     rt.systemEvent("applicationStart");
-    if (o.headless) runHeadless(rt, o, monkey ? std::function<void()>([&monkey] { monkey->step(); }) : nullptr);
+    if (o.headless) runHeadless(rt, o, beforeFrame);
     else engine::sdl::runWindowed(rt, *window, o.seconds);
     shoot("end");
     if (o.autoplay) {

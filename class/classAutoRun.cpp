@@ -1,13 +1,15 @@
 #include "class/classAutoRun.hpp"
 
+#include "class/startup.hpp"
 #include "engine/picture.hpp"
 
 AutoRun::AutoRun(double delay) : delay_(delay) {}
 
 AutoRun::~AutoRun() { engine::cancel(countdown_); }
 
-void AutoRun::arm() {
+void AutoRun::arm(bool byStart) {
   engine::cancel(countdown_);
+  byStart_ = byStart;
   armedAt_ = engine::now();
   std::weak_ptr<AutoRun> self = std::static_pointer_cast<AutoRun>(shared_from_this());
   countdown_ = engine::after(
@@ -15,7 +17,8 @@ void AutoRun::arm() {
       [self] {
         auto me = self.lock();
         if (!me) return;
-        if (me->onFire) me->onFire();
+        // With CAPTURE on, the screen is saved as the demonstration starts, unless a touch restarted it.
+        if (me->byStart_) app::captureScreen("_1_");
         // The callback may arm again or stop; take a copy so it survives either.
         auto cb = me->callback_;
         if (cb) cb();
@@ -26,7 +29,7 @@ void AutoRun::arm() {
 void AutoRun::startAutoRun(std::function<void()> callback) {
   callback_ = std::move(callback);
   armed_ = true;
-  arm();
+  arm(true);
 }
 
 void AutoRun::stopAutoRun() {

@@ -25,7 +25,7 @@ class AutoRun : public engine::Group {
 
   // A touch-down anywhere: restarts an armed countdown with the stored callback.
   void touchDown() {
-    if (armed_) arm();
+    if (armed_) arm(false);
   }
 
   // Armed from startAutoRun until stopAutoRun, also after the countdown has fired.
@@ -34,17 +34,19 @@ class AutoRun : public engine::Group {
   // When the pending countdown fires, if one is pending.
   std::optional<double> dueAt() const;
 
-  // Runs when the countdown fires, before the callback (the game's screenshot on capture builds).
-  std::function<void()> onFire;
+  // True when the pending countdown is the one startAutoRun armed, not one a touch restarted.
+  bool armedByStart() const { return byStart_; }
 
  private:
-  void arm();
+  // Starts the full countdown; byStart tells whether startAutoRun asked for it.
+  void arm(bool byStart);
 
   double delay_;
   std::function<void()> callback_;
   engine::TimerId countdown_;
   double armedAt_ = 0;
   bool armed_ = false;
+  bool byStart_ = false;
 };
 
 // Builds the timer with its full-screen touch area "images/bg/lockscene.png" at (400, 240).

@@ -48,12 +48,6 @@ void showLock(bool shown) {
   if (INIT.lockScene) INIT.lockScene->visible = shown;
 }
 
-// Stops channel 2 if it plays, then sets the mascot talking.
-void startTalking() {
-  if (engine::audio().isPlaying(2)) engine::audio().stop(2);
-  classLearn::mascotAction("noichuyen");
-}
-
 // One clip on a channel, reporting its end however it ended, unless it was cut first.
 class ClipPlay {
  public:
@@ -190,7 +184,7 @@ class CountHelp final : public HelpButton {
     number->setPosition(thing.x(), thing.y());
     classFunction::changeRatio(number);
     txtNumber.push_back(number);
-    startTalking();
+    classLearn::stopQuestionThenTalk();
     std::weak_ptr<CountHelp> self = std::static_pointer_cast<CountHelp>(shared_from_this());
     // However the clip ends (played out, stopped, or failed to load), the count goes on.
     clip_.start("numbers/" + std::to_string(n), kCountChannel, self, [self, n] {
@@ -340,7 +334,7 @@ class ViewHelp final : public HelpButton {
       r->setFillColor(classFunction::getMaterialColor());
       r->setAlpha(0.3);
     }
-    startTalking();
+    classLearn::stopQuestionThenTalk();
     std::weak_ptr<ViewHelp> self = std::static_pointer_cast<ViewHelp>(shared_from_this());
     clip_.start("other/help_view", kVoiceChannel, self, [self] {
       if (auto b = self.lock()) b->end();
@@ -378,7 +372,7 @@ class ArrowHelp final : public HelpButton {
  private:
   void run() override {
     arrow_->visible = true;
-    startTalking();
+    classLearn::stopQuestionThenTalk();
     std::weak_ptr<ArrowHelp> self = std::static_pointer_cast<ArrowHelp>(shared_from_this());
     clip_.start("other/help_arrow", kVoiceChannel, self, [self] {
       if (auto b = self.lock()) {

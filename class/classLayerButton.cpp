@@ -115,15 +115,21 @@ void LayerButton::nextPressed() {
   close([] { classGotoScene::gotoScene(); });
 }
 
-void LayerButton::musicSwitched(bool on) {
+void LayerButton::musicSwitched(bool on) { switchMusic(on); }
+
+void LayerButton::soundSwitched(bool on) { switchSoundEffect(on); }
+
+void switchMusic(bool on) {
   INIT.options["isAudioMusic"] = on;
   if (on) classFunction::playAudioMusic();
   else engine::audio().stop(1);
+  if (INIT.layerButton && INIT.layerButton->btMusic) INIT.layerButton->btMusic->setChecked(on);
   classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
 }
 
-void LayerButton::soundSwitched(bool on) {
+void switchSoundEffect(bool on) {
   INIT.options["isAudioEffect"] = on;
+  if (INIT.layerButton && INIT.layerButton->btSoundEffect) INIT.layerButton->btSoundEffect->setChecked(on);
   classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
 }
 

@@ -43,3 +43,9 @@ class LayerButton : public engine::Group {
 
 // Builds the menu from the loaded settings (the switches' first states).
 std::shared_ptr<LayerButton> newLayerButton();
+
+// The game's music and sound-effect switches, wherever they stand (the title, this menu, a pause popup),
+// change the settings this one way: the setting takes the switch's new state, the music starts (when on) or
+// channel 1 stops (when off), this menu's own switch is put in step, and "options.txt" is saved at once.
+void switchMusic(bool on);
+void switchSoundEffect(bool on);

@@ -66,7 +66,7 @@ std::shared_ptr<TeachingPanel> lessonCircle(engine::Point centre, double diamete
   if (!classLearn::voicesOn()) return panel;
   panel->time = 5500;
   std::weak_ptr<TeachingPanel> weak = panel;
-  startTalking();
+  classLearn::stopQuestionThenTalk();
   runSequence(panel, {say(panel, "lessons/lesson_circle_1"), move(panel->circle, {.alpha = 1}, kFadeIn, transitions()),
                       say(panel, "lessons/lesson_circle_2"), call([weak] {
                         if (auto p = weak.lock()) p->circle->visible = false;
@@ -79,7 +79,7 @@ std::shared_ptr<TeachingPanel> lessonColor(std::optional<std::string> colour) {
   auto panel = std::make_shared<TeachingPanel>();
   if (!colour || !classLearn::voicesOn()) return panel;
   const std::string& c = *colour;
-  startTalking();
+  classLearn::stopQuestionThenTalk();
   int k = 1;
   if (c == "black" || c == "blue" || c == "red") {
     k = int(engine::random(1, 2));

@@ -21,6 +21,9 @@ class Character;
 class MascotCart;
 class LayerButton;
 class AutoRun;
+namespace objectdata {
+class ObjectService;
+}
 
 // Debug switches, all off in this build. DEBUG turns on console printing, the performance overlay and the
 // visible filler picture; CAPTURE saves a screenshot at every idle demonstration and scene change; DEBUGLINE
@@ -71,6 +74,14 @@ struct Init {
   std::shared_ptr<AutoRun> layerAutoRun;
   // Lessons solved since the last reward. Starts at 0 (never unset), so a lesson reached any way counts.
   int numberPlayedScene = 0;
+
+  // ---- read by the retired modules that no screen opens
+  // The tile-pair game's highest level; the scene that opens the game sets it to its level table's size.
+  std::optional<int> maxLevel;
+  // The object-repair game's object data service; loading the object data module installs the built-in one.
+  std::shared_ptr<objectdata::ObjectService> objectData;
+  // The narration panels' reading mode, set by nothing: "readMode" 3 lights the words without the voice.
+  engine::Json optionsData;
 
   // ---- the session
   // True once this run's play time has been added to onlineTime (by the exit dialog or the exit event).

@@ -12,13 +12,20 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene_manager.hpp"
 #include "engine/shapes.hpp"
+#include "engine/system_lifetime.hpp"
 #include "engine/text.hpp"
+#include "module/server.hpp"
 
 namespace app {
 namespace {
 
 // The runtime the back-key handler was installed for, so a second start-up does not install it twice.
 uint64_t g_keysInstalledFor = 0;
+
+engine::RuntimeScoped<std::string>& afterSplash() {
+  static engine::RuntimeScoped<std::string> s{kTitleScene};
+  return s;
+}
 
 std::shared_ptr<engine::Text> overlayText(engine::Group& overlay, const std::string& text, double y) {
   auto t = engine::newText(&overlay, text, 10, y, engine::kSystemFont, 20);
@@ -88,13 +95,21 @@ void m_function() {
 }
 
 void startUp(const engine::LaunchOptions& launch) {
+  outreach::setServerAddress(launch.server);
+  std::string first = kFirstScene;
+  afterSplash().edit() = kTitleScene;
+  if (launch.scene == kFirstScene || launch.scene == kTestSplash) first = launch.scene;
+  else if (!launch.scene.empty()) afterSplash().edit() = launch.scene;
+
   engine::device::mixWithOtherAudio();
   m_debug();
   m_init(launch);
   m_script();
   m_function();
-  engine::scenes().gotoScene(kFirstScene);
+  engine::scenes().gotoScene(first);
 }
+
+const std::string& sceneAfterSplash() { return afterSplash().get(); }
 
 void exitApp() {
   classFunction::addOnlineTime();

@@ -14,10 +14,18 @@ namespace app {
 
 // The first scene, shown with no effect.
 inline constexpr const char* kFirstScene = "scene.publisher";
+// The splash's developer variant, which loads everything itself: named by --scene it is the first scene.
+inline constexpr const char* kTestSplash = "scene.publisherTest";
+// Where the splash goes once it has loaded everything, unless the launch names another scene.
+inline constexpr const char* kTitleScene = "scene.title";
 
 // Runs the start-up in order: audio mixing with other apps, m_debug, m_init (with the launch's seed, when
-// given), m_script, m_function, then goes to "scene.publisher" with no transition.
+// given), m_script, m_function, then goes to "scene.publisher" with no transition. The launch's server
+// becomes the outreach services' address, and the scene it names (--scene) the splash's next scene; a
+// splash named there is the first scene itself.
 void startUp(const engine::LaunchOptions& launch = {});
+// The scene the splash fades to when it has loaded everything: the title, or the scene the launch named.
+const std::string& sceneAfterSplash();
 
 // The debug aids: the performance overlay when DEBUG is on, the red grid when DEBUGLINE is on.
 void m_debug();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/net/http.hpp"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,19 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
       {"--assets", [&](const std::string& v) { return (o.assetsDir = v).empty() ? "--assets needs a folder" : ""; }},
       {"--platform", [&](const std::string& v) { return (o.platform = v).empty() ? "--platform needs a name" : ""; }},
       {"--log", [&](const std::string& v) { return (o.logFile = v).empty() ? "--log needs a file" : ""; }},
+      {"--scene", [&](const std::string& v) { return (o.scene = v).empty() ? "--scene needs a scene's name" : ""; }},
+      {"--server",
+       [&](const std::string& v) -> std::string {
+         std::string url = v;
+         while (url.ends_with('/')) url.pop_back();
+         if (!net::isServerAddress(url))
+           return "--server needs an address such as https://host or https://host:port, not \"" + v + "\"";
+         if (!url.starts_with("https://") && !net::isLoopbackHttp(url))
+           return "--server: plain http is only for a loopback host (127.0.0.1, localhost, [::1]); \"" + v +
+                  "\" needs https";
+         o.server = url;
+         return "";
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--monkey", &o.monkey}, {"--help", &o.help}, {"-h", &o.help}};
@@ -109,6 +124,11 @@ std::string launchUsage(const std::string& program) {
          "                      --seconds: until every lesson has played once)\n"
          "  --monkey            touch, drag and press back at random (seeded by --seed)\n"
          "  --log FILE          write every scene change, sound started and save to FILE\n"
+         "  --scene NAME        open the scene of this name (a lesson, a draft, a module) in place of the\n"
+         "                      title once the splash has loaded everything; headless with no --seconds\n"
+         "                      (and nothing to autoplay there), the run ends 5 s after it shows\n"
+         "  --server URL        the maker's server the outreach services ask: https://host[:port], or\n"
+         "                      http:// to a loopback host (127.0.0.1, localhost, [::1])\n"
          "  --help              this text\n";
 }
 

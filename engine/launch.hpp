@@ -11,6 +11,9 @@
 //   --autoplay          let every lesson's idle demonstration solve it
 //   --monkey            touch, drag and press back at random, from a stream seeded by --seed
 //   --log FILE          write every scene change, sound started and save, with its game time, to FILE
+//   --scene NAME        open this scene, by its name, once the splash has loaded everything
+//   --server URL        the maker's server that the outreach services ask ("https://host[:port]"; plain
+//                       "http://" only for a loopback host)
 //   --help
 // Each value may also follow an "=" ("--seconds=5").
 #pragma once
@@ -34,6 +37,8 @@ struct LaunchOptions {
   bool autoplay = false;
   bool monkey = false;
   std::string logFile;
+  std::string scene;   // empty: the title follows the splash
+  std::string server;  // empty: the build's own setting; never ends in "/"
   bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "class/classFunction/sound.hpp"
 #include "class/classFunction/table_files.hpp"
 #include "class/classGotoScene.hpp"
+#include "class/tap_gate.hpp"
 #include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
 #include "engine/audio.hpp"
@@ -126,24 +127,9 @@ void AchivementScene::makeFlying(int number, double x, double y) {
 }
 
 void AchivementScene::onPrize(const std::shared_ptr<engine::DisplayObject>& o, int shelfItem) {
-  std::weak_ptr<engine::DisplayObject> weak = o;
-  auto held = std::make_shared<std::optional<int>>();
-  o->setTouchListener([this, weak, held, shelfItem](const engine::TouchEvent& e) {
-    auto self = weak.lock();
-    if (!self || isTrans_) return true;
-    if (e.phase == engine::Phase::began) {
-      engine::runtime().takeFocus(self, e.id);
-      *held = e.id;
-    } else if (e.phase == engine::Phase::ended) {
-      bool mine = *held == e.id;
-      held->reset();
-      bool locked = INIT.lockScene && INIT.lockScene->visible;
-      if (mine && !locked && self->screenBounds().contains({e.x, e.y})) win(shelfItem);
-    } else if (e.phase == engine::Phase::cancelled) {
-      held->reset();
-    }
-    return true;
-  });
+  tapGate::onTap(o, [this, shelfItem] { win(shelfItem); },
+                 {.guard = [this] { return !isTrans_; },
+                  .ready = [] { return !(INIT.lockScene && INIT.lockScene->visible); }});
 }
 
 void AchivementScene::show(engine::ScenePhase phase) {

@@ -4,6 +4,7 @@
 #include "class/classFunction/sound.hpp"
 #include "class/classFunction/table_files.hpp"
 #include "class/init.hpp"
+#include "class/tap_gate.hpp"
 #include "engine/picture.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene_manager.hpp"
@@ -48,7 +49,7 @@ void EnterNameScene::create(const std::any&) {
     key->setPosition(p.x, p.y);
     keys.push_back({def.name, def.advance, key});
   }
-  for (const auto& key : keys) tapGate(key.object, [this, key] { pressKey(key); });
+  for (const auto& key : keys) tapGate::onTap(key.object, [this, key] { pressKey(key); });
 
   auto frame = engine::newImage(background.get(), "images/bg/bg_gameControl.png");
   frame->setPosition(350, 140);
@@ -60,7 +61,7 @@ void EnterNameScene::create(const std::any&) {
   cap->name = "caption";
   cap->setPosition(200, 40);
   caption = cap;
-  tapGate(caption, [this] {
+  tapGate::onTap(caption, [this] {
     if (isPlay_) return;
     isPlay_ = true;
     classFunction::playAudioVoice(sounds_, "au_enter_your_name" + INIT.fileNameAudio,
@@ -78,16 +79,6 @@ void EnterNameScene::create(const std::any&) {
   btNext->name = "btNext";
 }
 
-void EnterNameScene::tapGate(const std::shared_ptr<engine::DisplayObject>& o, std::function<void()> act) {
-  std::weak_ptr<engine::DisplayObject> weak = o;
-  o->setTouchListener([weak, act = std::move(act)](const engine::TouchEvent& e) {
-    auto self = weak.lock();
-    if (!self) return true;
-    if (e.phase == engine::Phase::began) engine::runtime().takeFocus(self, e.id);
-    if (e.phase == engine::Phase::ended && self->screenBounds().contains({e.x, e.y})) act();
-    return true;
-  });
-}
 
 void EnterNameScene::pressKey(const Key& key) {
   if (key.name == "back") {

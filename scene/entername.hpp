@@ -35,7 +35,6 @@ class EnterNameScene : public engine::Scene {
   void pressOK();
 
  private:
-  void tapGate(const std::shared_ptr<engine::DisplayObject>& o, std::function<void()> act);
   void centreName();
 
   struct Typed {

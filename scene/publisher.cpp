@@ -8,10 +8,12 @@
 #include "class/classFunction/table_files.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
+#include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/mask.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreAppsLoadServer.hpp"
 #include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
 
@@ -31,13 +33,13 @@ void loadRecords() {
   if (!options.fromFile) classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
 }
 
+}  // namespace
+
 void installExitHandler() {
   engine::runtime().addSystemListener([](const engine::SystemEvent& e) {
     if (e.type == "applicationExit") classFunction::addOnlineTime();
   });
 }
-
-}  // namespace
 
 void buildOverlay(const LoadVariant& v) {
   auto layer = std::make_shared<engine::Group>();
@@ -99,16 +101,33 @@ void buildOverlay(const LoadVariant& v) {
   INIT.layerAutoRun = idle;
 }
 
-void loadStep(const LoadVariant& v) {
-  installExitHandler();
+void reserveChannels(int count) {
   auto& audio = engine::audio();
-  audio.reserveChannels(v.reservedChannels);
+  audio.reserveChannels(count);
   audio.setVolume(0.3, 1);
+}
+
+void loadShared() {
   loadRecords();
   INIT.dataMap = std::make_shared<DataMap>();
   INIT.dataMap->setPlayable([](const LessonEntry& e) { return engine::scenes().isRegistered(e.scene); });
   dataImage::load();
+}
+
+void loadStep(const LoadVariant& v) {
+  installExitHandler();
+  reserveChannels(v.reservedChannels);
+  loadShared();
   buildOverlay(v);
+}
+
+void loadAllAtOnce(const LoadVariant& v) {
+  loadShared();
+  buildOverlay(v);
+  mMoreAppsLoadServer::init();
+  installExitHandler();
+  reserveChannels(v.reservedChannels);
+  loadSounds();
 }
 
 void loadSounds() {
@@ -166,7 +185,7 @@ void PublisherScene::show(engine::ScenePhase phase) {
       [tolvo](int n) {
         if (auto t = tolvo.lock()) t->maskX = publisher::kMaskStart * (1 - n / double(publisher::kRevealSteps));
         if (n == publisher::kRevealSteps)
-          engine::scenes().gotoScene("scene.title", {.effect = engine::SceneEffect::fade, .time = 500});
+          engine::scenes().gotoScene(app::sceneAfterSplash(), {.effect = engine::SceneEffect::fade, .time = 500});
       },
       publisher::kRevealSteps, view);
   engine::after(1000, [] { publisher::loadStep(); }, view);
@@ -181,11 +200,15 @@ void PublisherTestScene::show(engine::ScenePhase phase) {
   if (phase != engine::ScenePhase::did) return;
   publisher::LoadVariant v{.mascotX = 60, .mascotBottom = 470, .cartLeft = 110, .cartBottom = 475,
                            .idleDelay = 15000, .reservedChannels = 3};
-  publisher::loadStep(v);
-  publisher::loadSounds();
+  publisher::loadAllAtOnce(v);
   INIT.numberPlayedScene = 0;
-  if (auto entry = INIT.dataMap->getDataTest("write_number"))
-    engine::scenes().gotoScene(entry->scene, {.effect = engine::SceneEffect::fade, .time = 200});
+  auto entry = INIT.dataMap->getDataTest("write_number");
+  if (!entry) return;
+  // The scene manager refuses a change asked from inside the handlers of the change under way: the lesson
+  // opens as soon as this one has ended, at the next frame.
+  engine::after(
+      0, [scene = entry->scene] { engine::scenes().gotoScene(scene, {.effect = engine::SceneEffect::fade, .time = 200}); },
+      view);
 }
 
 void PublisherTestScene::hide(engine::ScenePhase phase) {

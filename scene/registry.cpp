@@ -4,6 +4,7 @@
 
 #include "class/lesson/lesson_frame.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreApps.hpp"
 #include "scene/achivement.hpp"
 #include "scene/entername.hpp"
 #include "scene/publisher.hpp"
@@ -78,6 +79,7 @@ void registerLessons() {
 void registerScenes() {
   registerFrontScenes();
   registerLessons();
+  registerRetiredScenes();
 }
 
 void registerFrontScenes() {
@@ -88,4 +90,5 @@ void registerFrontScenes() {
   sm.registerScene<AchivementScene>("scene.achivement");
   sm.registerScene<EnterNameScene>("scene.entername");
   sm.registerScene<TemplateScene>(TemplateScene::kName);
+  sm.registerScene<mMoreApps::MoreAppsScene>(mMoreApps::kSceneName);
 }

@@ -1,7 +1,5 @@
 #include "scene/title.hpp"
 
-#include <cmath>
-
 #include "class/classCharacter.hpp"
 #include "class/classCreate/cart.hpp"
 #include "class/classDisplay.hpp"
@@ -14,17 +12,24 @@
 #include "class/classLayerButton.hpp"
 #include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
+#include "class/tap_gate.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
+#include "module/mMoreApps/mMoreApps.hpp"
+#include "module/mMoreApps/settings.hpp"
+#include "module/mParentalGates/mParentalGates.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 #include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
 
 namespace {
 
-constexpr double kNearTap = 50;
+// The mascot and the item board take a release within 50 px of the touch-down, across and down, as a tap.
+tapGate::Rules nearTap(std::function<bool()> guard = {}) {
+  return {.guard = std::move(guard), .release = tapGate::Release::near, .near = 50};
+}
 
 std::shared_ptr<engine::Picture> picture(engine::Group& g, const std::string& path, double x, double y) {
   auto p = engine::newImage(&g, path);
@@ -68,7 +73,7 @@ void TitleScene::create(const std::any&) {
   mascot->y = 350;
   mascot->setScale(0.8);
   classFunction::changeRatio(mascot);
-  onNearTap(mascot, [this] { return !isTrans_; }, [this] { startPlay(); });
+  tapGate::onTap(mascot, [this] { startPlay(); }, nearTap([this] { return !isTrans_; }));
 
   auto boardPic = picture(*board_, "images/title/board.png", 100, 275);
   boardPic->setScale(0.45);
@@ -78,9 +83,9 @@ void TitleScene::create(const std::any&) {
   g->setAlpha(0.5);
   g->name = "glass";
   glass = g;
-  onNearTap(glass, {}, [this] {
+  tapGate::onTap(glass, [this] {
     if (!itemName_.empty()) classLearn::learnVoice(itemName_, itemCate_);
-  });
+  }, nearTap());
 
   btPlay = engine::newButton(controls_.get(), 422, 67,
                              {.defaultFile = "images/title/sign.png", .overFile = "images/title/sign.png",
@@ -124,19 +129,6 @@ void TitleScene::create(const std::any&) {
   classFunction::changeRatio(btAchivement);
 }
 
-void TitleScene::onNearTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<bool()> allowed,
-                           std::function<void()> act) {
-  std::weak_ptr<engine::DisplayObject> weak = o;
-  o->setTouchListener([weak, allowed = std::move(allowed), act = std::move(act)](const engine::TouchEvent& e) {
-    auto self = weak.lock();
-    if (!self || (allowed && !allowed())) return true;
-    if (e.phase == engine::Phase::began) engine::runtime().takeFocus(self, e.id);
-    if (e.phase == engine::Phase::ended && std::abs(e.x - e.xStart) <= kNearTap &&
-        std::abs(e.y - e.yStart) <= kNearTap)
-      act();
-    return true;
-  });
-}
 
 void TitleScene::show(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
@@ -193,6 +185,13 @@ void TitleScene::changeBoardItem() {
                                        boardItem, {.xScale = 0.25 * INIT.contentScaleX, .yScale = 0.25 * INIT.contentScaleY},
                                        {.time = 500}));
                                  }}));
+}
+
+void TitleScene::otherApps() {
+  mParentalGates::createParentalGates([] {
+    if (INIT.platformName == "WinPhone") engine::device::openURL(std::string(mMoreApps::kWebSite));
+    else engine::scenes().gotoScene(mMoreApps::kSceneName, {.effect = engine::SceneEffect::fade});
+  });
 }
 
 void TitleScene::startPlay() {
@@ -268,18 +267,12 @@ void TitleScene::showNotice(int n) {
 
 void TitleScene::musicSwitched(bool on) {
   showNotice(on ? 1 : 2);
-  INIT.options["isAudioMusic"] = on;
-  if (on) classFunction::playAudioMusic();
-  else engine::audio().stop(1);
-  if (INIT.layerButton && INIT.layerButton->btMusic) INIT.layerButton->btMusic->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchMusic(on);
 }
 
 void TitleScene::soundSwitched(bool on) {
   showNotice(on ? 3 : 4);
-  INIT.options["isAudioEffect"] = on;
-  if (INIT.layerButton && INIT.layerButton->btSoundEffect) INIT.layerButton->btSoundEffect->setChecked(on);
-  classFunction::saveTableToFile(INIT.options, classFunction::kOptionsFile);
+  switchSoundEffect(on);
 }
 
 void TitleScene::hide(engine::ScenePhase phase) {

@@ -29,6 +29,9 @@ class TitleScene : public engine::Scene {
   std::shared_ptr<Character> mascot;
   std::shared_ptr<engine::DisplayObject> glass, boardItem, notice;
   bool playStarted() const { return isTrans_; }
+  // The handler for other apps, which no control of the title is bound to: behind the parental gate it goes
+  // to the other-apps catalogue with a fade, or on "WinPhone" opens the maker's web site.
+  void otherApps();
 
  private:
   void startPlay();
@@ -38,9 +41,6 @@ class TitleScene : public engine::Scene {
   void showNotice(int n);
   void musicSwitched(bool on);
   void soundSwitched(bool on);
-  // "began" takes the focus; "ended" within 50 px of the touch-down, in x and in y, is a tap.
-  void onNearTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<bool()> allowed,
-                 std::function<void()> act);
 
   std::shared_ptr<engine::Group> sceneGroup_, controls_, shop_, board_, inside_;
   std::shared_ptr<engine::DisplayObject> doorLeft_, doorRight_, clouds_[2];

@@ -9,12 +9,13 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libsqlite3-dev
   libgl1-mesa-dri libegl-mesa0
-  espeak-ng lame sox libsox-fmt-all
+  flite festival festvox-us-slt-hts lame sox libsox-fmt-all
   fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
 )
-# Extra tools only the test command needs (a virtual X server for the window test, clang for fuzzing).
+# Extra tools only the test command needs (a virtual X server for the window test, clang for fuzzing, the
+# speech recogniser and its US English model for the voice check).
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool clang)
+  packages+=(xvfb xauth xdotool clang libpocketsphinx-dev pocketsphinx-en-us)
 fi
 
 missing=()

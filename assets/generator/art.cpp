@@ -65,6 +65,8 @@ Registry& recipes() {
     registerLength(*reg);
     registerTeaching(*reg);
     registerFlatThings(*reg);
+    registerOutreach(*reg);
+    registerRetired(*reg);
     return reg;
   }();
   return *r;

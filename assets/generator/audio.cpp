@@ -18,6 +18,14 @@ namespace {
 
 constexpr int kRate = 44100;
 
+// The voice every clip is spoken in unless its entry says otherwise ("speaker", "pitch", "pace"): flite's
+// clearest speaker by what a speech recogniser follows of the whole manifest, raised by kPitch cents and slowed
+// by kPace (1: its own pace) for a friendlier tone. Two semitones up and 5% slower are heard as well as its own
+// voice; more of either is heard worse.
+constexpr const char* kSpeaker = "rms";
+constexpr double kPitch = 200;
+constexpr double kPace = 1.05;
+
 std::string num(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4f", v);
@@ -279,6 +287,8 @@ Made music(const Entry& e, const std::string& out, const std::string& tmp) {
 
 }  // namespace
 
+bool encodeClip(const std::string& wav, const std::string& outPath, Made& made) { return encode(wav, outPath, made); }
+
 WavStats readWav(const std::string& path) {
   WavStats st;
   std::ifstream in(path, std::ios::binary);
@@ -331,7 +341,7 @@ WavStats readWav(const std::string& path) {
 
 std::string missingSoundTools() {
   std::string missing;
-  for (const char* tool : {"espeak-ng", "sox", "lame"})
+  for (const char* tool : {"flite", "sox", "lame"})
     if (!haveProgram(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
   return missing;
 }
@@ -345,15 +355,17 @@ Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tm
   }
   if (words[0] == '-') words = " " + words;  // never read as an option
   std::string raw = tmpDir + "/raw.wav", clean = tmpDir + "/clean.wav";
-  if (!run({"espeak-ng", "-v", e.str("speaker", "en-us+f3"), "-s", e.str("speed", "140"), "-p", e.str("pitch", "70"),
-            "-w", raw, words},
+  if (!run({"flite", "-voice", e.str("speaker", kSpeaker), "--setf", "duration_stretch=" + num(e.num("pace", kPace)),
+            "-o", raw, "-t", words},
            made))
     return made;
-  // Trim the silence espeak leaves at both ends, keep a breath of it, and bring the level up.
-  if (!run({"sox", raw, "-r", "22050", clean, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
-            "reverse", "pad", "0.03", "0.06", "norm", "-1"},
-           made))
-    return made;
+  // Raise the pitch, trim the silence the synthesiser leaves at both ends, keep a breath of it, and bring the
+  // level up; repeatably (-R), so that the same words always make the same clip.
+  std::vector<std::string> argv = {"sox", "-R", raw, "-r", "22050", clean};
+  if (double cents = e.num("pitch", kPitch); cents != 0) argv.insert(argv.end(), {"pitch", num(cents)});
+  argv.insert(argv.end(), {"silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse", "pad",
+                           "0.03", "0.06", "norm", "-1"});
+  if (!run(argv, made)) return made;
   encode(clean, outPath, made);
   return made;
 }

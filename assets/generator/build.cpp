@@ -15,6 +15,8 @@
 
 #include "assets/generator/audio.hpp"
 #include "assets/generator/manifest.hpp"
+#include "assets/generator/narration.hpp"
+#include "assets/generator/process.hpp"
 
 namespace gen {
 namespace fs = std::filesystem;
@@ -58,6 +60,7 @@ class CodeHashes {
       for (const std::string& d : recipes().dataOf(draw)) files.push_back(d);
     } else {
       files = {"assets/generator/audio.cpp", "assets/generator/process.cpp"};
+      if (e.kind == OutputKind::narration) files.push_back("assets/generator/narration.cpp");
     }
     uint64_t h = 0;
     for (const std::string& f : files) h = fnv(fileHash(f), h ^ 0x9e3779b97f4a7c15ull);
@@ -65,17 +68,15 @@ class CodeHashes {
   }
 
  private:
-  // A recipe's file from the source root. The compiler may have been given the file by a path relative to its
-  // build folder (a compiler cache rewrites paths so), which names nothing from here: then the part from the
-  // generator's own folder on is taken.
   std::string relative(const std::string& path) {
-    const std::string generic = fs::path(path).generic_string();
-    if (const auto at = generic.find(kGeneratorFolder); fs::path(path).is_relative() && at != std::string::npos)
+    // A recipe's source is its __FILE__, which the build may give relative to the build folder
+    // ("../../assets/generator/ui.cpp"): from the generator's folder on it names the file in the tree.
+    std::string generic = fs::path(path).generic_string();
+    if (size_t at = generic.find("assets/generator/"); at != std::string::npos && fs::path(path).is_relative())
       return generic.substr(at);
     std::string r = fs::path(path).lexically_relative(root_).generic_string();
     return r.empty() || r.rfind("..", 0) == 0 ? path : r;
   }
-  static constexpr const char* kGeneratorFolder = "assets/generator/";
   std::string fileHash(const std::string& rel) {
     auto it = cache_.find(rel);
     if (it != cache_.end()) return it->second;
@@ -122,14 +123,25 @@ Json make(const Entry& e, const fs::path& outRoot, size_t index, std::string& er
   fs::path tmpDir = outRoot / ".work" / std::to_string(index);
   fs::remove_all(tmpDir, ec);
   fs::create_directories(tmpDir, ec);
-  Made m = e.kind == OutputKind::voice ? makeVoice(e, out.string(), tmpDir.string())
-                                       : makeSound(e, out.string(), tmpDir.string());
+  Made m;
+  Json info;
+  if (e.kind == OutputKind::narration) {
+    std::string timing = timingOutput(e);
+    fs::create_directories((outRoot / timing).parent_path(), ec);
+    m = makeNarration(e, out.string(), (outRoot / timing).string(), tmpDir.string());
+    info["timing"] = timing;
+  } else {
+    m = e.kind == OutputKind::voice ? makeVoice(e, out.string(), tmpDir.string())
+                                    : makeSound(e, out.string(), tmpDir.string());
+  }
   fs::remove_all(tmpDir, ec);
   if (!m.ok) {
     error = m.error;
     return {};
   }
-  return {{"ms", std::lround(m.ms)}, {"peak", std::round(m.peak * 100) / 100}};
+  info["ms"] = std::lround(m.ms);
+  info["peak"] = std::round(m.peak * 100) / 100;
+  return info;
 }
 
 }  // namespace
@@ -148,12 +160,17 @@ BuildReport buildAssets(const BuildOptions& opt) {
   for (const Entry& e : entries) {
     outputs.insert(e.output);
     if (!opt.only.empty() && e.output.find(opt.only) == std::string::npos) continue;
-    std::string hash = hex64(fnv(e.recipe.dump() + "|" + code.forEntry(e)));
+    // What set of words a voice is one of says nothing about how it sounds.
+    Json recipe = e.recipe;
+    recipe.erase("among");
+    std::string hash = hex64(fnv(recipe.dump() + "|" + code.forEntry(e)));
     fs::path out = outRoot / e.output;
     if (!opt.force && fs::exists(out)) {
       std::ifstream in(sidecarOf(out));
       Json side = Json::parse(in, nullptr, false);
-      if (side.is_object() && side.value("hash", "") == hash) {
+      // A narration is up to date only with its timing list beside it.
+      std::string timing = side.is_object() ? side["info"].value("timing", "") : "";
+      if (side.is_object() && side.value("hash", "") == hash && (timing.empty() || fs::exists(outRoot / timing))) {
         index[e.output] = side.value("info", Json::object());
         ++report.upToDate;
         continue;
@@ -164,6 +181,10 @@ BuildReport buildAssets(const BuildOptions& opt) {
   bool sounds = std::any_of(todo.begin(), todo.end(), [](const Work& w) { return w.entry->kind != OutputKind::picture; });
   if (sounds) {
     std::string missing = missingSoundTools();
+    bool narrations = std::any_of(todo.begin(), todo.end(),
+                                  [](const Work& w) { return w.entry->kind == OutputKind::narration; });
+    if (narrations && !haveProgram("festival"))
+      missing += std::string(missing.empty() ? "" : ", ") + "festival";
     if (!missing.empty()) {
       report.errors.push_back("the sound tools are missing: " + missing + " (scripts/deps.sh installs them)");
       return report;
@@ -174,6 +195,7 @@ BuildReport buildAssets(const BuildOptions& opt) {
     const Entry& e = *w.entry;
     if (e.kind == OutputKind::sound) return e.str("synth") == "music" ? 1000.0 : 5.0;
     if (e.kind == OutputKind::voice) return 3.0;
+    if (e.kind == OutputKind::narration) return 10.0;
     return 1.0 + e.width * static_cast<double>(e.height) / 40000.0;
   };
   std::stable_sort(todo.begin(), todo.end(), [&](const Work& a, const Work& b) { return weight(a) > weight(b); });
@@ -215,6 +237,11 @@ BuildReport buildAssets(const BuildOptions& opt) {
         if (!outputs.count(rel)) {
           stale.push_back(f.path());
           stale.push_back(out);
+          // A narration's timing list goes with its voice.
+          std::ifstream in(f.path());
+          Json side = Json::parse(in, nullptr, false);
+          if (side.is_object() && side.contains("info") && side["info"].contains("timing"))
+            stale.push_back(outRoot / side["info"].value("timing", ""));
         }
       }
     }

@@ -6,7 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "assets/generator/narration.hpp"
 #include "class/classFunction/names.hpp"
+#include "retired/source/objectdata.hpp"
 #include "source/dataImage.hpp"
 
 namespace gen {
@@ -199,18 +201,35 @@ void expandCatalogueVoices(const Json& entry, std::vector<Json>& out) {
   std::string folder = entry.value("folder", "audio/common/");
   std::string ext = entry.value("extension", ".mp3");
   std::set<std::string> done;
-  auto addVoice = [&](const std::string& cate, const std::string& file, std::string words) {
+  // A name and its plural are heard among the items' names by the voice check.
+  auto addVoice = [&](const std::string& cate, const std::string& file, std::string words, bool name) {
     if (!done.insert(cate + "/" + file).second) return;
-    out.push_back({{"voice", folder + cate + "/" + file + ext}, {"words", words}});
+    Json voice = {{"voice", folder + cate + "/" + file + ext}, {"words", words}};
+    if (name) voice["among"] = "items";
+    out.push_back(std::move(voice));
   };
   for (const std::string& cate : dataImage::getCategory())
     for (const std::string& name : *dataImage::nameList(cate)) {
       auto compound = classFunction::spacedCompound(name);
-      addVoice(cate, name, compound ? std::string(*compound) : name);
-      addVoice(cate, classFunction::changeSingularPluralNameAudio(name, 2),
-               classFunction::changeSingularPluralName(name, 2));
-      if (auto q = classFunction::quantityPhrase(name)) addVoice(cate, q->voice, std::string(q->text));
+      auto q = classFunction::quantityPhrase(name);
+      std::string plural = classFunction::changeSingularPluralNameAudio(name, 2);
+      addVoice(cate, name, compound ? std::string(*compound) : name, true);
+      addVoice(cate, plural, classFunction::changeSingularPluralName(name, 2), !q || q->voice != plural);
+      if (q) addVoice(cate, q->voice, std::string(q->text), false);
     }
+}
+
+// Every picture of the repair game's built-in objects: each whole object without its pieces, and each piece,
+// at the sizes the game's object table gives.
+void expandRepairObjects(std::vector<Json>& out) {
+  for (const objectdata::ObjectShape& o : objectdata::objects()) {
+    out.push_back({{"path", objectdata::wholePicture(o.name)}, {"size", {o.width, o.height}},
+                   {"draw", "repair-object"}, {"object", o.name}, {"part", 0}});
+    for (size_t k = 1; k <= o.pieces.size(); ++k)
+      out.push_back({{"path", objectdata::piecePicture(o.name, int(k))},
+                     {"size", {o.pieces[k - 1].width, o.pieces[k - 1].height}},
+                     {"draw", "repair-object"}, {"object", o.name}, {"part", int(k)}});
+  }
 }
 
 bool readSize(const Json& e, int& w, int& h) {
@@ -234,6 +253,7 @@ std::vector<Entry> expandManifest(const Json& list, std::vector<std::string>& er
       std::string cat = e.value("catalogue", "");
       if (cat == "pictures") expandCataloguePictures(e, flat, errors);
       else if (cat == "voices") expandCatalogueVoices(e, flat);
+      else if (cat == "repair-objects") expandRepairObjects(flat);
       else if (!cat.empty()) errors.push_back("unknown catalogue expansion: " + cat);
       else flat.push_back(std::move(e));
     }
@@ -264,6 +284,13 @@ std::vector<Entry> expandManifest(const Json& list, std::vector<std::string>& er
     } else if (j.contains("sound")) {
       e.kind = OutputKind::sound;
       e.output = j["sound"];
+    } else if (j.contains("narration")) {
+      e.kind = OutputKind::narration;
+      e.output = narrationVoiceOutput(j.value("narration", ""));
+      if (e.output.empty()) {
+        errors.push_back("a narration's name is lower case letters, digits and _: " + j.dump());
+        continue;
+      }
     } else {
       errors.push_back("an entry names no output: " + j.dump());
       continue;

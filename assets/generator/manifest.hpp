@@ -7,6 +7,8 @@
 // every value, writing the value wherever "{key}" appears in its strings). Two entries stand for the item
 // catalogue itself ("catalogue": "pictures" and "catalogue": "voices"): they expand from the game's own
 // catalogue table and name grammar, so a size or a voice name can never drift from what the game asks for.
+// A voice may say which set of words it is one of ("among": "letters", "numbers", "items"; the catalogue's
+// names and plurals are "items"): the voice check hears it among the words of its set.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,8 @@ namespace gen {
 
 using Json = nlohmann::json;
 
-enum class OutputKind { picture, voice, sound };
+// A narration is a voice with the timing list of its words beside it (narration.hpp).
+enum class OutputKind { picture, voice, sound, narration };
 
 // One asset to make: where it goes and the recipe that makes it.
 struct Entry {

@@ -107,6 +107,10 @@ void icon(Canvas& c, const std::string& name, double cx, double cy, double s) {
                 {cx + s * 0.06, cy + s * 0.32}, {cx - s * 0.16, cy + s * 0.12}, {cx - s * 0.34, cy + s * 0.12}});
     sp.arc(cx + s * 0.06, cy, s * 0.18, -45, 45, s * 0.06).arc(cx + s * 0.06, cy, s * 0.32, -45, 45, s * 0.06);
     c.fill(sp, white);
+  } else if (name == "info") {
+    Path i;
+    i.circle(cx, cy - s * 0.24, s * 0.08).roundRect(cx - s * 0.07, cy - s * 0.08, s * 0.14, s * 0.4, s * 0.05);
+    c.fill(i, white);
   } else if (name == "think") {
     Path bubble;
     bubble.ellipse(cx, cy - s * 0.05, s * 0.36, s * 0.28).circle(cx - s * 0.24, cy + s * 0.3, s * 0.07)
@@ -263,6 +267,16 @@ Canvas fieldFrame(const Entry& e) {
   return c;
 }
 
+// The narration panels' backing: a deep blue rounded panel, a little see-through, under white words.
+Canvas narrationPanel(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Path panel;
+  panel.roundRect(2, 2, w - 4, h - 4, std::min(h * 0.35, 28.0));
+  fillEdged(c, panel, Rgba{0.10f, 0.16f, 0.36f, 0.88f}, 3, 0.12f);
+  return c;
+}
+
 }  // namespace
 
 void registerUi(Registry& r) {
@@ -277,6 +291,7 @@ void registerUi(Registry& r) {
   r.add("hint-arrow", hintArrow, __FILE__);
   r.add("key-cap", keyCap, __FILE__);
   r.add("field-frame", fieldFrame, __FILE__);
+  r.add("narration-panel", narrationPanel, __FILE__);
 }
 
 }  // namespace gen

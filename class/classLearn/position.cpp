@@ -125,8 +125,7 @@ std::shared_ptr<PositionPanel> learnPosition(std::optional<std::string> position
       const std::string name = "learnPosition" + std::to_string(panel->serial());
       if (panel->choice) moveLeg(std::make_shared<Movement>(Movement{panel->choice, out, back, name}), true);
 
-      if (engine::audio().isPlaying(2)) engine::audio().stop(2);
-      mascotAction("noichuyen");
+      stopQuestionThenTalk();
       const std::string file = "learns/" + sentenceFor(*position) + INIT.fileNameAudio;
       engine::Sound clip = classFunction::cachedSound(INIT.audio, file);
       panel->time = double(engine::audio().duration(clip));

@@ -119,11 +119,6 @@ Step call(std::function<void()> fn) {
   };
 }
 
-void startTalking() {
-  if (engine::audio().isPlaying(2)) engine::audio().stop(2);
-  mascotAction("noichuyen");
-}
-
 double clipLength(const std::string& key) {
   return double(engine::audio().duration(classFunction::cachedSound(INIT.audio, key + INIT.fileNameAudio)));
 }
@@ -191,7 +186,7 @@ std::shared_ptr<TeachingPanel> numberedOutline(const OutlineOptions& o) {
     panel->time = 0;
     return panel;
   }
-  std::vector<Step> steps = {call(startTalking)};
+  std::vector<Step> steps = {call(stopQuestionThenTalk)};
   for (const std::string& clip : opening) steps.push_back(say(panel, clip));
   for (size_t i = 0; i < sides.size(); ++i) {
     Step grow = move(sides[i]->picture, {.xScale = sides[i]->maxScale}, kGrow, list);
@@ -215,7 +210,6 @@ using panels::clipLength;
 using panels::move;
 using panels::runSequence;
 using panels::say;
-using panels::startTalking;
 
 constexpr double kFillAlpha = 0.7, kFillFade = 1500;
 
@@ -224,7 +218,7 @@ std::shared_ptr<TeachingPanel> flash(std::shared_ptr<TeachingPanel> panel, const
   if (voicesOn()) {
     panel->time = time;
     std::weak_ptr<TeachingPanel> weak = panel;
-    startTalking();
+    stopQuestionThenTalk();
     transitions().add(engine::tween(panel->rect, {.alpha = kFillAlpha}, {.time = kFillFade}));
     runSequence(panel, {say(panel, clip), call([weak] {
                           if (auto p = weak.lock()) {
@@ -307,7 +301,7 @@ std::shared_ptr<TeachingPanel> learnColor(std::optional<std::string> colour) {
   const std::string its = "lessons/lesson_color_its", name = "colors/" + *colour;
   panel->time = clipLength(its) + clipLength(name);
   std::weak_ptr<TeachingPanel> weak = panel;
-  startTalking();
+  stopQuestionThenTalk();
   runSequence(panel, {say(panel, its), say(panel, name), call([weak] {
                         if (auto p = weak.lock()) p->remove();
                         mascotAction("default");

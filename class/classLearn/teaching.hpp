@@ -88,8 +88,6 @@ Step move(const std::shared_ptr<engine::DisplayObject>& target, engine::Props to
           classFunction::TransitionTable& list);
 // Runs fn and goes on at once.
 Step call(std::function<void()> fn);
-// Stops channel 2 if it plays, then sets the mascot talking.
-void startTalking();
 // The length of a clip of the shared cache, loaded when absent; 0 when it does not load.
 double clipLength(const std::string& key);
 

@@ -49,10 +49,6 @@ void freeIfUnheld(ModuleState& st, uint64_t id) {
   engine::audio().dispose(engine::Sound{id});
 }
 
-void stopQuestionChannel() {
-  if (engine::audio().isPlaying(kQuestionChannel)) engine::audio().stop(kQuestionChannel);
-}
-
 // A sentence being said: its pieces in order, the clips it holds, and the piece now playing.
 struct Sentence {
   std::vector<std::string> keys;
@@ -88,10 +84,14 @@ void mascotAction(std::string_view name) {
   if (INIT.tolvo) INIT.tolvo->action(std::string(name));
 }
 
-std::optional<double> sayVoice(const std::string& folder, const std::string& name) {
+void stopQuestionThenTalk() {
   // Channel 2 first: the question's own end report rests the mascot, so talking must come after it.
-  stopQuestionChannel();
+  if (engine::audio().isPlaying(kQuestionChannel)) engine::audio().stop(kQuestionChannel);
   mascotAction("noichuyen");
+}
+
+std::optional<double> sayVoice(const std::string& folder, const std::string& name) {
+  stopQuestionThenTalk();
   std::string key = keyOf(folder, name);
   engine::Sound clip = cachedClip(key);
   classFunction::AudioOptions o;
@@ -127,8 +127,7 @@ VoiceTime learnMultiVoice(const std::vector<Piece>& pieces) {
     sentence->clips.push_back(clip);
   }
   state().sentences += 1;
-  stopQuestionChannel();
-  mascotAction("noichuyen");
+  stopQuestionThenTalk();
   sayNextPiece(sentence);
   return {time};
 }

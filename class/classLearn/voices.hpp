@@ -57,6 +57,9 @@ classFunction::TimerTable& timers();
 // Sets the mascot's animation: "noichuyen" (talking, endless) or "default" (resting). Every voice of the
 // lesson kit goes through here.
 void mascotAction(std::string_view name);
+// What every voice of the kit does before it sounds: channel 2 (the question, or the mascot's own voice) is
+// stopped if it plays, then the mascot talks; in that order, since the question's end report rests the mascot.
+void stopQuestionThenTalk();
 
 // How a voice of the kit sounds: channel 2 stopped if it plays, the mascot talking, the clip folder/name
 // (cached, loaded under its key when absent) played through the voice player on channel 3, and the mascot

@@ -37,4 +37,13 @@ Row lay(engine::Group& group, std::vector<std::shared_ptr<engine::DisplayObject>
   return row;
 }
 
+void makeNumeralCard(NumeralCard& c, const std::string& prefix, int idx, int value, double maxScale) {
+  c.group = engine::newGroup();
+  c.group->name = "card" + std::to_string(idx);
+  c.number = engine::newImage(c.group.get(), prefix + std::to_string(value) + ".png");
+  c.idx = idx;
+  c.value = value;
+  c.maxScale = maxScale;
+}
+
 }  // namespace answerRow

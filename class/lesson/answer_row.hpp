@@ -1,6 +1,7 @@
 // The answer row: the cards a child picks from. The right value is card 1; each decoy is drawn from what is
 // left, so no two cards are alike; the places are dealt to the cards in turn, each from those not yet dealt.
-// The cards stand in a side group of the lesson, each on its own plate where the lesson has plates.
+// The cards stand in a side group of the lesson, each on its own plate where the lesson has plates. Also the
+// numeral cards most rows are made of: a numeral picture in a group of its own, centred on it.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "class/lesson/draw.hpp"
+#include "class/lesson/flight.hpp"
 #include "engine/display.hpp"
 #include "engine/picture.hpp"
 
@@ -48,5 +50,35 @@ struct Row {
 // Puts card i at (xs[i], cardY), scaled, over its plate, into group: plate 1, card 1, plate 2, card 2...
 Row lay(engine::Group& group, std::vector<std::shared_ptr<engine::DisplayObject>> cards,
         const std::vector<double>& xs, const Layout& layout);
+
+// A numeral card: the picture prefix + value + ".png" in a group ("card" + idx) centred on it.
+struct NumeralCard {
+  std::shared_ptr<engine::Group> group;     // takes the taps and flies
+  std::shared_ptr<engine::Picture> number;  // the numeral picture
+  int idx = 0;          // which card it is (1 the right one where there is one), or its basket
+  int value = 0;        // the numeral it shows
+  double maxScale = 0;  // its scale where it lands
+  Home home;            // where it stands in the row
+  bool landed = false;
+};
+void makeNumeralCard(NumeralCard& card, const std::string& prefix, int idx, int value, double maxScale);
+
+// Cards of the values (card i gets idx i + 1) laid in the row at xs, each remembering its place; the plates
+// under them, where the layout has plates, go to plates. Card may be a lesson's own card made on NumeralCard.
+template <class Card = NumeralCard>
+std::vector<Card> numeralCards(engine::Group& group, const std::string& prefix, const std::vector<int>& values,
+                               const std::vector<double>& xs, const Layout& layout, double maxScale,
+                               std::vector<std::shared_ptr<engine::Picture>>* plates = nullptr) {
+  std::vector<Card> cards(values.size());
+  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
+  for (size_t i = 0; i < values.size(); ++i) {
+    makeNumeralCard(cards[i], prefix, static_cast<int>(i) + 1, values[i], maxScale);
+    groups.push_back(cards[i].group);
+  }
+  Row row = lay(group, groups, xs, layout);
+  for (auto& c : cards) c.home = Home::of(*c.group);
+  if (plates) *plates = std::move(row.plates);
+  return cards;
+}
 
 }  // namespace answerRow

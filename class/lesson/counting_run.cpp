@@ -62,8 +62,7 @@ void CountingRun::step() {
   if (options_.pacing == CountPacing::voice) {
     length = say(options_.folder, s.name);
   } else {
-    classLearn::mascotAction("noichuyen");
-    if (engine::audio().isPlaying(2)) engine::audio().stop(2);
+    classLearn::stopQuestionThenTalk();
     length = playClip(s.name, run, index);
   }
   const double time = options_.pacing == CountPacing::clipPlus200 ? 200 + length : length;

@@ -10,6 +10,7 @@
 #include "class/init.hpp"
 #include "class/lesson/drag_gate.hpp"
 #include "class/lesson/lesson_log.hpp"
+#include "class/tap_gate.hpp"
 #include "engine/picture.hpp"
 #include "engine/scene_manager.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
@@ -197,10 +198,12 @@ void LessonFrame::keep(engine::TweenId id, const std::string& name) {
 void LessonFrame::lockTouch() {
   if (!INIT.lockScene || INIT.lockScene->visible) return;
   INIT.lockScene->visible = true;
+  lockIsMine_ = true;
   lessonLogAdd(sceneName_, "lock", "shown");
 }
 
 void LessonFrame::unlockTouch() {
+  lockIsMine_ = false;
   if (!INIT.lockScene || !INIT.lockScene->visible) return;
   INIT.lockScene->visible = false;
   lessonLogAdd(sceneName_, "lock", "hidden");
@@ -218,32 +221,8 @@ void LessonFrame::setPhase(LessonPhase p) {
 
 void LessonFrame::onTap(const std::shared_ptr<engine::DisplayObject>& o, std::function<void()> act,
                         std::function<bool()> allowed) {
-  std::weak_ptr<engine::DisplayObject> weak = o;
-  auto held = std::make_shared<std::optional<int>>();
-  o->setTouchListener([this, weak, held, act = std::move(act), allowed = std::move(allowed)](
-                          const engine::TouchEvent& e) {
-    auto self = weak.lock();
-    if (!self) return true;
-    switch (e.phase) {
-      case engine::Phase::began:
-        if (allowed && !allowed()) return true;
-        engine::runtime().takeFocus(self, e.id);
-        *held = e.id;
-        return true;
-      case engine::Phase::moved: return true;
-      case engine::Phase::cancelled: held->reset(); return true;
-      case engine::Phase::ended: {
-        bool mine = *held == e.id;
-        held->reset();
-        if (!mine || phase_ != LessonPhase::open || locked()) return true;
-        if (allowed && !allowed()) return true;
-        if (!self->screenBounds().contains({e.x, e.y})) return true;
-        act();
-        return true;
-      }
-    }
-    return true;
-  });
+  tapGate::onTap(o, std::move(act),
+                 {.guard = std::move(allowed), .ready = [this] { return phase_ == LessonPhase::open && !locked(); }});
 }
 
 // ------------------------------------------------------------------ acknowledgement, burst, voices
@@ -299,17 +278,49 @@ double LessonFrame::comfort() {
 
 // ------------------------------------------------------------------ solving and leaving
 
-double LessonFrame::solve(Solver who) {
+double LessonFrame::solve(Solver who, std::function<void()> atPraiseEnd) {
   if (phase_ == LessonPhase::leaving) return 0;
-  if (who == Solver::child) setPhase(LessonPhase::celebrating);
-  if ((who == Solver::demo || row_.stopIdleOnSolve) && INIT.layerAutoRun) INIT.layerAutoRun->stopAutoRun();
+  if (who == Solver::child) celebrate();
+  else stopIdle();
+  // Nothing of the lesson answers a touch any more; the lesson menu stays usable while the mascot praises. Only
+  // a lock the lesson raised: one the scene changer raised (the menu's next) is the changer's.
+  if (who == Solver::child && row_.lowerLockAfterSolve && lockIsMine_) unlockTouch();
   double d = praise();
   bool counts = who == Solver::child || row_.demoCounts;
-  later(d, [this, counts] {
+  later(d, [this, counts, atPraiseEnd = std::move(atPraiseEnd)] {
+    if (atPraiseEnd) atPraiseEnd();
     if (counts) countOnce();
   }, "delayVoice");
   leave(d + (who == Solver::child ? row_.solveChild : row_.solveDemo));
   return d;
+}
+
+void LessonFrame::celebrate() {
+  if (phase_ == LessonPhase::leaving) return;
+  setPhase(LessonPhase::celebrating);
+  if (row_.stopIdleOnSolve) stopIdle();
+}
+
+void LessonFrame::judge(bool right, const std::function<void()>& whenRight) {
+  stopBurst();
+  if (right) {
+    if (whenRight) whenRight();
+    solve(Solver::child);
+    return;
+  }
+  later(comfort(), [this] { reopen(); }, "delayVoice");
+}
+
+void LessonFrame::judgeAfter(double ms, bool right, std::function<void()> whenRight) {
+  later(ms, [this, right, whenRight = std::move(whenRight)] { judge(right, whenRight); }, "delayCheck");
+}
+
+void LessonFrame::answerAfter(double ms, std::function<void()> effect) {
+  later(ms, [this, effect = std::move(effect)] {
+    stopBurst();
+    if (effect) effect();
+    solve(Solver::demo);
+  }, "delayEffect");
 }
 
 void LessonFrame::stopIdle() {

@@ -176,10 +176,22 @@ class LessonFrame : public StreetScene {
   double comfort();
 
   // ---- ends
-  // The solve: celebrating, the idle timer stopped as the row says, the praise; the count at its end (for the
-  // child, or a demonstration that counts) and the scene change the row's delay later. Returns the praise's
+  // The solve: celebrating (the child's: the idle timer stopped as the row says, and the lock lowered where the
+  // row lowers it after the solve), the praise; at its end what the lesson does then, and the count (for the
+  // child, or a demonstration that counts); the scene change the row's delay later. Returns the praise's
   // length, for what the lesson does while the mascot praises (0 once the lesson is leaving).
-  double solve(Solver who);
+  double solve(Solver who, std::function<void()> atPraiseEnd = {});
+  // The child's solve begins before the praise (a pause, a sentence first): celebrating, and the idle timer
+  // stopped as the row says; solve(Solver::child) follows.
+  void celebrate();
+  // The judgement of an explained answer: the hearts stop; a right one does the lesson's effect on the others
+  // and solve(Solver::child); a wrong one brings the comfort, and the lesson opens again when it ends.
+  void judge(bool right, const std::function<void()>& whenRight = {});
+  // The same ms from now (the explanation's length, or a pause more).
+  void judgeAfter(double ms, bool right, std::function<void()> whenRight = {});
+  // A demonstration's answer explained: ms from now the hearts stop, the lesson's effect on the others, and
+  // solve(Solver::demo).
+  void answerAfter(double ms, std::function<void()> effect = {});
   // Adds 1 to the lessons solved, once per visit.
   void countOnce();
   // Calls the scene changer ms from now (at once for 0), once per visit.
@@ -208,6 +220,7 @@ class LessonFrame : public StreetScene {
   bool counted_ = false;
   bool left_ = false;
   bool demoDeferred_ = false;
+  bool lockIsMine_ = false;  // the lock now shown was raised by this lesson
   std::vector<std::shared_ptr<engine::Group>> sideGroups_;
   std::shared_ptr<DragGate> drags_;
 };

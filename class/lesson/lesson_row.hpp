@@ -1,28 +1,23 @@
 // The constant record that each lesson gives the lesson frame: its scene name and the few values in which
-// lessons differ (how the child answers, what a touch needs, the question's size, the solve delays...).
+// lessons differ and that the frame itself acts on (the question's size, the solve delays, the lock and the
+// idle timer on the solve, the motion clean-up, whether a demonstration counts).
+//
+// What a lesson's touches need is not a value here but the lesson's own code, so that no row can claim a
+// rule the lesson does not keep: how the child answers is the gate the lesson puts on its objects (the tap
+// gate of LessonFrame::onTap, the drag gate of LessonFrame::drags(), or a traced figure with no gate), and
+// its guard (the object's flag, the busy flag, or both) is the `allowed` test it gives that gate.
 #pragma once
 
 #include <string_view>
 
-// How the child answers.
-enum class Input {
-  tap,     // taps on objects
-  drag5,   // drags; a release within 5 px of the touch-down counts as a tap
-  drag10,  // drags; the same within 10 px
-  trace,   // tracing a figure with the finger (no tap gate)
-};
-
-// What a touch needs besides the lowered lock.
-enum class Guard { lockOnly, objectFlag, busyFlag, both };
-
 struct LessonRow {
   std::string_view scene;  // "scene.number.choice_number"
-  Input input = Input::tap;
-  Guard guard = Guard::lockOnly;
   int fontSize = 30;      // the question's text size
   int solveChild = 2000;  // ms from the praise's end to the scene change, after the child's solve
   int solveDemo = 2000;   // the same after the demonstration
-  bool lowerLockAfterSolve = false;  // the lesson lowers the lock while it celebrates
+  // The child's solve lowers the lock (one the lesson raised) as the mascot begins to praise: nothing of
+  // the lesson answers a touch any more, but the lesson menu does.
+  bool lowerLockAfterSolve = false;
   bool stopIdleOnSolve = true;       // the child's solve stops the idle timer (else the scene changer does)
   bool removeAllOnHide = false;      // the motion plug-in's removeAll first when it begins to hide
   bool demoCounts = false;           // a demonstrated solve counts as solved

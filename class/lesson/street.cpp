@@ -4,8 +4,8 @@
 #include "engine/picture.hpp"
 
 std::shared_ptr<engine::DisplayObject> newStreetPicture(engine::Group& parent, const std::string& linkImage,
-                                                        int number, double x) {
-  auto pic = engine::newImage(&parent, linkImage + "bg_map" + std::to_string(number) + ".png");
+                                                        int number, double x, const std::string& extension) {
+  auto pic = engine::newImage(&parent, linkImage + "bg_map" + std::to_string(number) + extension);
   pic->name = "street";
   pic->x = x;
   pic->y = 240;

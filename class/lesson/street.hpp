@@ -16,9 +16,9 @@ class StreetScene : public engine::Scene {
   std::shared_ptr<engine::DisplayObject> groupQuestion;
 };
 
-// The street picture linkImage + "bg_map" + number + ".png" at (x, 240), scale 0.5, added to parent.
+// The street picture linkImage + "bg_map" + number + extension at (x, 240), scale 0.5, added to parent.
 std::shared_ptr<engine::DisplayObject> newStreetPicture(engine::Group& parent, const std::string& linkImage,
-                                                        int number, double x);
+                                                        int number, double x, const std::string& extension = ".png");
 // The shop fronts and passers-by of the street at scale 0.5, centred on x, its top on the top of the screen.
 std::shared_ptr<engine::Group> newStreetForeground(engine::Group& parent, const StreetBackground& street,
                                                    const std::string& linkImage, double x);

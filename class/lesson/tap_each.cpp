@@ -22,35 +22,50 @@ void TapEach::tapped(size_t i) {
 
 void TapEach::finish(size_t i, Solver who, bool done) {
   if (options_.burstGroup) stopBurst();
-  if (!done) {
-    spent_[i] = false;
-    if (who == Solver::child) reopen();
-    else if (options_.pace == Pace::chained) demoFrom(i + 1);
+  if (!done) spent_[i] = false;
+  else ++done_;
+  if (who == Solver::child) {
+    if (done_ == objects_.size()) finishIfDone(who);
+    else reopen();
     return;
   }
-  ++done_;
-  if (done_ == objects_.size()) {
-    if (finished_) return;
-    finished_ = true;
-    if (who == Solver::child && row().lowerLockAfterSolve) unlockTouch();
-    if (options_.finale) options_.finale(who);
-    else solve(who);
-    return;
-  }
-  if (who == Solver::child) reopen();
-  else if (options_.pace == Pace::chained) demoFrom(i + 1);
+  if (done && i + 1 == objects_.size() && options_.demoLastUnlocks) unlockTouch();
+  if (options_.pace == Pace::chained) demoFrom(i + 1);
+  else finishIfDone(who);
+}
+
+void TapEach::finishIfDone(Solver who) {
+  if (finished_ || done_ != objects_.size()) return;
+  if (who == Solver::demo && !walkEnded_) return;
+  finished_ = true;
+  if (options_.finale) options_.finale(who);
+  else solve(who);
 }
 
 void TapEach::demonstrate() { demoFrom(0); }
 
 void TapEach::demoFrom(size_t from) {
-  size_t j = from;
-  while (j < objects_.size() && spent_[j]) ++j;
-  if (j >= objects_.size()) return;
+  if (options_.pace == Pace::chained) {
+    size_t j = from;
+    while (j < objects_.size() && spent_[j]) ++j;
+    if (j < objects_.size()) {
+      demoStep(j);
+      return;
+    }
+  } else if (from < objects_.size()) {
+    if (spent_[from]) demoFrom(from + 1);
+    else demoStep(from);
+    return;
+  }
+  walkEnded_ = true;
+  finishIfDone(Solver::demo);
+}
+
+void TapEach::demoStep(size_t j) {
   spent_[j] = true;
   if (options_.demoClick) click();
   if (options_.burstGroup) burst(objects_[j], options_.burstGroup, options_.demoBurstDelay);
-  const double length =
+  const double voice =
       options_.step ? options_.step(j, Solver::demo, [this, j](bool done) { finish(j, Solver::demo, done); }) : 0;
-  if (options_.pace == Pace::timed) later(length + options_.timedGap, [this, j] { demoFrom(j + 1); });
+  if (options_.pace == Pace::timed) later(voice + options_.timedGap, [this, j] { demoFrom(j + 1); });
 }

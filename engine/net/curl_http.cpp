@@ -23,11 +23,6 @@ void initCurlOnce() {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool loopbackHttp(const std::string& url) {
-  return startsWith(url, "http://127.0.0.1:") || startsWith(url, "http://127.0.0.1/") ||
-         startsWith(url, "http://localhost:") || startsWith(url, "http://localhost/");
-}
-
 // One transfer, owned by the worker from submission to its end.
 struct Job {
   uint64_t id = 0;
@@ -101,7 +96,8 @@ void CurlHttpClient::Impl::start(Job* job) {
   const char* protocols = options.allowLoopbackHttp ? "http,https" : "https";
   curl_easy_setopt(e, CURLOPT_URL, job->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  // A redirect never leads to plain http, not even from a loopback server.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs);
@@ -246,7 +242,7 @@ void CurlHttpClient::request(const std::string& method, const std::string& url, 
                              const std::string& body, RequestCallback cb) {
   uint64_t id = ++impl_->lastId;
   impl_->requestCbs[id] = std::move(cb);
-  if (!startsWith(url, "https://") && !(impl_->options.allowLoopbackHttp && loopbackHttp(url))) {
+  if (!startsWith(url, "https://") && !(impl_->options.allowLoopbackHttp && isLoopbackHttp(url))) {
     log("http: refused " + url + " (https only)");
     impl_->finishLocally(id, 0);
     return;
@@ -263,7 +259,7 @@ void CurlHttpClient::request(const std::string& method, const std::string& url, 
 void CurlHttpClient::download(const std::string& url, const std::string& documentsName, DownloadCallback cb) {
   uint64_t id = ++impl_->lastId;
   impl_->downloadCbs[id] = {documentsName, std::move(cb)};
-  bool allowed = startsWith(url, "https://") || (impl_->options.allowLoopbackHttp && loopbackHttp(url));
+  bool allowed = startsWith(url, "https://") || (impl_->options.allowLoopbackHttp && isLoopbackHttp(url));
   auto part = files::isPlainName(documentsName) ? files::pathIn(files::Base::documents, partialName(documentsName))
                                                 : std::nullopt;
   if (!part || !allowed) {

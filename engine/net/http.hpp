@@ -38,6 +38,13 @@ HttpClient& http();
 // Replaces the current runtime's client (the executable, tests with a fake).
 HttpClient& useHttpClient(std::unique_ptr<HttpClient> client);
 
+// True for a server address: "http://" or "https://", then a host (letters, digits, "." and "-", or
+// "[::1]") and an optional port, and nothing after them (no path, no trailing "/").
+bool isServerAddress(const std::string& url);
+// True when url is plain http to a loopback host (127.0.0.1, localhost or [::1]), with any port and path;
+// an address whose authority names a user ("http://localhost@elsewhere/") is not.
+bool isLoopbackHttp(const std::string& url);
+
 // The name a download is written under until it has fully arrived.
 inline std::string partialName(const std::string& documentsName) { return documentsName + ".part"; }
 

@@ -103,6 +103,18 @@ std::shared_ptr<const Image> imageFromFile(const std::string& fullPath) {
   return img;
 }
 
+std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide) {
+  if (auto header = pngSize(fullPath); header && (header->width > maxSide || header->height > maxSide))
+    return std::nullopt;
+  render::ensureImageAndFontLibraries();
+  SDL_Surface* s = IMG_Load(fullPath.c_str());
+  if (!s) return std::nullopt;
+  std::pair<int, int> size{s->w, s->h};
+  SDL_FreeSurface(s);
+  if (size.first <= 0 || size.second <= 0 || size.first > maxSide || size.second > maxSide) return std::nullopt;
+  return size;
+}
+
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h) {
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);

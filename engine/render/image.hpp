@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 struct SDL_Surface;
@@ -46,6 +48,10 @@ class Image {
 // The picture file at fullPath, cached by path while anything holds it; null when the file is missing or
 // its size cannot be read. Only the header is read here.
 std::shared_ptr<const Image> imageFromFile(const std::string& fullPath);
+// The pixel size of the picture file at fullPath when the whole of it decodes and neither side is longer than
+// maxSide (a PNG's header is checked before anything is decoded); nothing otherwise. Reads the file afresh,
+// past any cache: for checking a file that has just arrived.
+std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide);
 // A labelled stand-in picture of w x h pixels for something that failed to load.
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h);
 

@@ -1,7 +1,7 @@
 // The effect library: canned motions that keep their running steps in the motion registry, so the plug-in's
 // stop, remove and removeAll reach them. Hops, shakes, pulses, spins, flashes, paths, circle motions,
 // vanishing effects and a pulse for hints. Each takes the registry to use as its last argument: the
-// plug-in's by default, or the older set's (class/classTransition.hpp).
+// plug-in's by default, or the older set's (class/older/classTransition.hpp).
 //
 // Index: repeating passes (jump, shake, vibrate, flyBubble) · zoom · spin · flash · lineMove · circle motions
 // (transCircleTo, rotateAbout) · vanishing effects (the puzzle family) · the fields the library keeps per

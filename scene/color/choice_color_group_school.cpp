@@ -11,7 +11,6 @@
 #include "engine/random.hpp"
 
 const LessonRow ChoiceColorGroupSchoolRow{.scene = "scene.color.choice_color_group_school",
-                                          .guard = Guard::busyFlag,
                                           .stopIdleOnSolve = false,
                                           .removeAllOnHide = true};
 

@@ -15,7 +15,6 @@
 #include "engine/random.hpp"
 
 const LessonRow ColorSchoolRow{.scene = "scene.color.color_school",
-                               .guard = Guard::busyFlag,
                                .solveChild = -1,
                                .solveDemo = -1};
 

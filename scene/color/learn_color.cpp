@@ -13,7 +13,7 @@ namespace {
 
 // The twins differ only in their scene names here.
 constexpr LessonRow twinRow(std::string_view scene) {
-  return {.scene = scene, .guard = Guard::objectFlag, .solveChild = 1500, .solveDemo = 3000,
+  return {.scene = scene, .solveChild = 1500, .solveDemo = 3000,
           .lowerLockAfterSolve = true};
 }
 
@@ -88,7 +88,7 @@ double LearnColor::learn(size_t i, Solver who, TapEach::Done done) {
   const double said = say({{"learns", "it_s"}, {"colors", t.color}});
   const double light = (who == Solver::child ? kChildLight : kDemoLight) + said;
   move(t.picture, {.alpha = 1}, {.time = light, .onComplete = [done = std::move(done)] { done(true); }});
-  return light;
+  return said;
 }
 
 void LearnColor::teardown() {

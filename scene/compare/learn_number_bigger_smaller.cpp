@@ -1,7 +1,6 @@
 #include "scene/compare/learn_number_bigger_smaller.hpp"
 
 const LessonRow LearnNumberBiggerSmallerRow{.scene = "scene.compare.learn_number_bigger_smaller",
-                                            .guard = Guard::objectFlag,
                                             .solveChild = 1500,
                                             .solveDemo = 1500};
 
@@ -24,8 +23,7 @@ void LearnNumberBiggerSmaller::build() {
   taps.setOptions({.burstGroup = stage,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
-                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); },
-                   .finale = [this](Solver who) { finale(who); }});
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& n : numerals) taps.add(n.picture);
   question.text = "Let's compare 2 numbers.";
   question.file = "voice_learn_number_bigger_smaller";
@@ -36,23 +34,12 @@ void LearnNumberBiggerSmaller::entrance(engine::ScenePhase phase) {
 }
 
 double LearnNumberBiggerSmaller::teach(size_t i, Solver who, TapEach::Done done) {
-  lastTaught_ = i;
   const double t = explain(i);
   // The demonstration lights the left numeral in the sentence's length alone; every other lighting-up takes
   // 500 ms more.
   const double length = who == Solver::demo && i == 0 ? t : kLightUp + t;
   move(numerals[i].picture, {.alpha = 1}, {.time = length, .onComplete = [done] { done(true); }});
-  return length;
-}
-
-void LearnNumberBiggerSmaller::finale(Solver who) {
-  // The demonstration that ended on the left numeral (the child had heard the right one) praises after the
-  // same pause it would have left before the right one.
-  if (who == Solver::demo && lastTaught_ == 0) {
-    later(kDemoGap, [this] { solve(Solver::demo); });
-    return;
-  }
-  solve(who);
+  return t;
 }
 
 void LearnNumberBiggerSmaller::demonstrate() { taps.demonstrate(); }

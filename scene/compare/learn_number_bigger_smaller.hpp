@@ -28,9 +28,6 @@ class LearnNumberBiggerSmaller final : public NumeralLesson {
  private:
   // Numeral i says its sentence while it lights up; done when it is lit.
   double teach(size_t i, Solver who, TapEach::Done done);
-  void finale(Solver who);
-
-  size_t lastTaught_ = 0;
 };
 
 extern const LessonRow LearnNumberBiggerSmallerRow;

@@ -7,8 +7,6 @@
 #include "engine/random.hpp"
 
 const LessonRow MakeEqualGroupRow{.scene = "scene.compare.make_equal_group",
-                                  .input = Input::drag5,
-                                  .guard = Guard::objectFlag,
                                   .removeAllOnHide = true};
 
 namespace {

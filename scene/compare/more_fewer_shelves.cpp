@@ -15,10 +15,9 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 #include "source/dataImage.hpp"
 
-const LessonRow FindMoreRow{.scene = "scene.compare.find_more", .guard = Guard::objectFlag};
-const LessonRow FindFewerRow{.scene = "scene.compare.find_fewer", .guard = Guard::objectFlag};
+const LessonRow FindMoreRow{.scene = "scene.compare.find_more"};
+const LessonRow FindFewerRow{.scene = "scene.compare.find_fewer"};
 const LessonRow LearnMoreFewerRow{.scene = "scene.compare.learn_more_fewer",
-                                  .guard = Guard::objectFlag,
                                   .solveChild = 1500,
                                   .solveDemo = 1500};
 

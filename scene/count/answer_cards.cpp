@@ -31,23 +31,9 @@ void AnswerCardLesson::buildCards() {
 
   controls = sideGroup(SidePlacement::origin);
   controls->name = "controls";
-  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
-  for (size_t i = 0; i < values.size(); ++i) {
-    Card c;
-    c.group = engine::newGroup();
-    c.group->name = "card" + std::to_string(i + 1);
-    c.number = engine::newImage(c.group.get(), dataImage::getSetNumber() + std::to_string(values[i]) + ".png");
-    c.group->centreOnContent();
-    c.idx = static_cast<int>(i) + 1;
-    c.value = values[i];
-    cards.push_back(c);
-    groups.push_back(c.group);
-  }
-  plates = answerRow::lay(*controls, groups, xs, kCardRow).plates;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    cards[i].home = Home::of(*cards[i].group);
-    onTap(cards[i].group, [this, i] { tapped(i); }, [this] { return !busy(); });
-  }
+  cards = answerRow::numeralCards<Card>(*controls, dataImage::getSetNumber(), values, xs, kCardRow,
+                                        countKit::kAnswerScale, &plates);
+  for (size_t i = 0; i < cards.size(); ++i) onTap(cards[i].group, [this, i] { tapped(i); }, [this] { return !busy(); });
 }
 
 void AnswerCardLesson::buildExtras() {

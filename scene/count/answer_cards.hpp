@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "class/classHelp.hpp"
+#include "class/lesson/answer_row.hpp"
 #include "class/lesson/flight.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "engine/picture.hpp"
@@ -17,14 +18,9 @@
 
 class AnswerCardLesson : public LessonFrame {
  public:
-  struct Card {
-    std::shared_ptr<engine::Group> group;     // anchored on the numeral's centre; it takes the taps and flies
-    std::shared_ptr<engine::Picture> number;  // the numeral picture
-    int idx = 0;                              // 1 right, 2 and 3 decoys
-    int value = 0;
-    double maxScale = countKit::kAnswerScale;  // its scale on the board
-    bool isFlag = true;                        // false once it has landed as the right answer
-    Home home;
+  // Card 1 is right, 2 and 3 decoys; its maxScale is its scale on the board.
+  struct Card : answerRow::NumeralCard {
+    bool isFlag = true;  // false once it has landed as the right answer
   };
 
   int k = 0;                                        // how many things are counted: the right value

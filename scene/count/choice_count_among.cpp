@@ -11,8 +11,8 @@
 #include "scene/compare/wide_shelf.hpp"
 #include "scene/color/colour_things.hpp"
 
-const LessonRow ChoiceCountNumberColorRow{.scene = "scene.count.choice_count_number_color", .guard = Guard::busyFlag};
-const LessonRow ChoiceCountNumberItemRow{.scene = "scene.count.choice_count_number_item", .guard = Guard::busyFlag};
+const LessonRow ChoiceCountNumberColorRow{.scene = "scene.count.choice_count_number_color"};
+const LessonRow ChoiceCountNumberItemRow{.scene = "scene.count.choice_count_number_item"};
 
 namespace {
 

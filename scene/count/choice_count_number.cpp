@@ -5,7 +5,7 @@
 #include "engine/random.hpp"
 #include "scene/count/count_kit.hpp"
 
-const LessonRow ChoiceCountNumberRow{.scene = "scene.count.choice_count_number", .guard = Guard::busyFlag};
+const LessonRow ChoiceCountNumberRow{.scene = "scene.count.choice_count_number"};
 
 namespace {
 

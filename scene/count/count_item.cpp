@@ -7,9 +7,8 @@
 #include "engine/random.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
-const LessonRow CountItemRow{.scene = "scene.count.count_item", .guard = Guard::both, .removeAllOnHide = true};
-const LessonRow CountManyItemRow{.scene = "scene.count.count_many_item", .guard = Guard::both,
-                                 .removeAllOnHide = true};
+const LessonRow CountItemRow{.scene = "scene.count.count_item", .removeAllOnHide = true};
+const LessonRow CountManyItemRow{.scene = "scene.count.count_many_item", .removeAllOnHide = true};
 
 namespace {
 

@@ -6,10 +6,8 @@
 #include "class/lesson/shelf_fill.hpp"
 
 const LessonRow ChoiceDifferentItemRow{.scene = "scene.different.choice_different_item",
-                                       .guard = Guard::objectFlag,
                                        .removeAllOnHide = true};
 const LessonRow ChoiceSameItemRow{.scene = "scene.different.choice_same_item",
-                                  .guard = Guard::objectFlag,
                                   .removeAllOnHide = true};
 
 // The cabinet at 0.4 on (430, 230), cut into cells of 140 x 110.

@@ -9,10 +9,8 @@
 #include "class/classFunction/names.hpp"
 
 const LessonRow ChoiceOneNotItemRow{.scene = "scene.different.choice_one_not_item",
-                                    .guard = Guard::objectFlag,
                                     .removeAllOnHide = true};
 const LessonRow ChoiceOneIsItemRow{.scene = "scene.different.choice_one_is_item",
-                                   .guard = Guard::objectFlag,
                                    .removeAllOnHide = true};
 
 namespace {

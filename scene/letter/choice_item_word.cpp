@@ -8,7 +8,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow ChoiceItemWordRow{.scene = "scene.letter.choice_item_word",
-                                  .guard = Guard::objectFlag,
                                   .removeAllOnHide = true};
 
 namespace {

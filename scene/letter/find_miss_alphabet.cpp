@@ -10,7 +10,6 @@
 #include "scene/letter/letter_kit.hpp"
 
 const LessonRow FindMissAlphabetRow{.scene = "scene.letter.find_miss_alphabet",
-                                    .guard = Guard::busyFlag,
                                     .stopIdleOnSolve = false};
 
 namespace {

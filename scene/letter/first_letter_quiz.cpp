@@ -11,17 +11,14 @@
 #include "engine/random.hpp"
 
 const LessonRow FindFirstLetterRow{.scene = "scene.letter.find_first_letter",
-                                   .guard = Guard::busyFlag,
                                    .fontSize = 26,
                                    .stopIdleOnSolve = false,
                                    .removeAllOnHide = true};
 const LessonRow FindLetterRow{.scene = "scene.letter.find_letter",
-                              .guard = Guard::busyFlag,
                               .fontSize = 30,
                               .stopIdleOnSolve = false,
                               .removeAllOnHide = true};
 const LessonRow FindItemFirstLetterRow{.scene = "scene.letter.find_item_first_letter",
-                                       .guard = Guard::busyFlag,
                                        .fontSize = 26,
                                        .stopIdleOnSolve = false,
                                        .removeAllOnHide = true};

@@ -7,7 +7,6 @@
 #include "class/lesson/tint_steps.hpp"
 
 const LessonRow LearnLetterWordRow{.scene = "scene.letter.learn_letter_word",
-                                   .guard = Guard::objectFlag,
                                    .solveChild = 2000,
                                    .solveDemo = 3000};
 

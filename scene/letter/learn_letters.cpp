@@ -10,7 +10,6 @@
 #include "scene/letter/letter_kit.hpp"
 
 const LessonRow LearnLettersRow{.scene = "scene.letter.learn_letters",
-                                .guard = Guard::objectFlag,
                                 .solveChild = 3000,
                                 .solveDemo = 3000,
                                 .lowerLockAfterSolve = true};
@@ -80,7 +79,7 @@ double LearnLetters::teach(size_t i, Solver who, TapEach::Done done) {
     const double t2 = say(l.item->cate, l.item->name);
     later(t2, [done] { done(true); });
   });
-  return kStep + t;
+  return t;
 }
 
 void LearnLetters::demonstrate() { taps.demonstrate(); }

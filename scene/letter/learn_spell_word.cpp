@@ -8,7 +8,6 @@
 #include "engine/random.hpp"
 
 const LessonRow LearnSpellWordRow{.scene = "scene.letter.learn_spell_word",
-                                  .guard = Guard::busyFlag,
                                   .removeAllOnHide = true};
 
 namespace {

@@ -10,8 +10,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow MatchWordItemRow{.scene = "scene.letter.match_word_item",
-                                 .input = Input::drag5,
-                                 .guard = Guard::both,
                                  .removeAllOnHide = true};
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "scene/letter/letter_kit.hpp"
 
-const LessonRow WriteLetterRow{.scene = "scene.letter.write_letter", .input = Input::trace};
+const LessonRow WriteLetterRow{.scene = "scene.letter.write_letter"};
 
 namespace {
 

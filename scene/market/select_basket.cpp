@@ -79,27 +79,14 @@ double SelectBasket::sayCount(size_t i) {
 }
 
 void SelectBasket::tapped(size_t i) {
-  acknowledge(trays.baskets[i].tray, {.burstGroup = content, .burstDelay = kBurstDelay});
-  later(sayCount(i), [this, i] {
-    stopBurst();
-    if (trays.baskets[i].count == askedCount()) {
-      stopIdle();
-      showNumerals();
-      solve(Solver::child);
-    } else {
-      later(comfort(), [this] { reopen(); });
-    }
-  });
+  acknowledge(trays.baskets[i].tray, {.burstGroup = stage, .burstDelay = kBurstDelay});
+  judgeAfter(sayCount(i), trays.baskets[i].count == askedCount(), [this] { showNumerals(); });
 }
 
 void SelectBasket::demonstrate() {
   const size_t i = static_cast<size_t>(asked - 1);
-  burst(trays.baskets[i].tray, content, kBurstDelay);
-  later(sayCount(i), [this] {
-    stopBurst();
-    showNumerals();
-    solve(Solver::demo);
-  });
+  burst(trays.baskets[i].tray, stage, kBurstDelay);
+  answerAfter(sayCount(i), [this] { showNumerals(); });
 }
 
 void SelectBasket::showNumerals() {

@@ -11,11 +11,9 @@
 #include "scene/compare/wide_shelf.hpp"
 
 const LessonRow SelectAllItemRow{.scene = "scene.market.select_all_item",
-                                 .guard = Guard::both,
                                  .stopIdleOnSolve = false,
                                  .removeAllOnHide = true};
 const LessonRow SelectThinkItemRow{.scene = "scene.market.select_think_item",
-                                   .guard = Guard::both,
                                    .stopIdleOnSolve = false,
                                    .removeAllOnHide = true};
 

@@ -119,30 +119,3 @@ void BasketRow::addSight(LessonFrame::Sight& sight) const {
     if (b.numeral) sight.shown.push_back(b.numeral);
   }
 }
-
-NumeralCard newNumeralCard(const std::string& prefix, int idx, int value, double maxScale) {
-  NumeralCard c;
-  c.group = engine::newGroup();
-  engine::newImage(c.group.get(), prefix + std::to_string(value) + ".png");
-  c.group->name = "card" + std::to_string(idx);
-  c.idx = idx;
-  c.value = value;
-  c.maxScale = maxScale;
-  return c;
-}
-
-std::vector<NumeralCard> layNumeralCards(engine::Group& group, const std::string& prefix,
-                                         const std::vector<int>& values, const std::vector<double>& xs,
-                                         const answerRow::Layout& layout, double maxScale,
-                                         std::vector<std::shared_ptr<engine::Picture>>* plates) {
-  std::vector<NumeralCard> cards;
-  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
-  for (size_t i = 0; i < values.size(); ++i) {
-    cards.push_back(newNumeralCard(prefix, static_cast<int>(i) + 1, values[i], maxScale));
-    groups.push_back(cards.back().group);
-  }
-  answerRow::Row row = answerRow::lay(group, groups, xs, layout);
-  for (auto& c : cards) c.home = Home::of(*c.group);
-  if (plates) *plates = std::move(row.plates);
-  return cards;
-}

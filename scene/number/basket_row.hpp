@@ -2,8 +2,6 @@
 // question bar over each basket and, where the lesson shows them, the numeral of each basket's count on its
 // poster. A tapped basket is shown large in the middle and says how many items it holds. The poster count
 // reads the numerals from left to right: each grows as it is said and shrinks back while it sounds.
-//
-// Also the numeral cards the child puts on the posters: a numeral picture in a group of its own, centred.
 #pragma once
 
 #include <functional>
@@ -84,19 +82,3 @@ class BasketRow : public LessonHelper {
   std::vector<std::shared_ptr<classSpeaker::Speaker>> speakers_;
 };
 
-// A numeral card: the picture prefix + value + ".png" in a group centred on it.
-struct NumeralCard {
-  std::shared_ptr<engine::Group> group;
-  int idx = 0;    // which card it is (1 the right one where there is one), or its basket
-  int value = 0;  // the numeral it shows
-  double maxScale = 0;  // its scale where it lands
-  Home home;            // where it stands in the row
-  bool landed = false;
-};
-NumeralCard newNumeralCard(const std::string& prefix, int idx, int value, double maxScale);
-// Cards of the values (card i gets idx i + 1) laid in the row at xs, each remembering its place; the plates
-// under them, where the layout has plates, go to plates.
-std::vector<NumeralCard> layNumeralCards(engine::Group& group, const std::string& prefix,
-                                         const std::vector<int>& values, const std::vector<double>& xs,
-                                         const answerRow::Layout& layout, double maxScale,
-                                         std::vector<std::shared_ptr<engine::Picture>>* plates = nullptr);

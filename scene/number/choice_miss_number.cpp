@@ -5,7 +5,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow ChoiceMissNumberRow{.scene = "scene.number.choice_miss_number",
-                                    .guard = Guard::busyFlag,
                                     .removeAllOnHide = true};
 
 namespace {
@@ -41,7 +40,7 @@ void ChoiceMissNumber::build() {
 
   answers = sideGroup(SidePlacement::origin);
   answers->name = "answers";
-  cards = layNumeralCards(*answers, "images/number/", values, xs, kCards, kMaxScale);
+  cards = answerRow::numeralCards(*answers, "images/number/", values, xs, kCards, kMaxScale);
   for (size_t i = 0; i < cards.size(); ++i) onTap(cards[i].group, [this, i] { tapped(i); });
   baskets.tappable();
 
@@ -60,7 +59,7 @@ void ChoiceMissNumber::entrance(engine::ScenePhase phase) {
 void ChoiceMissNumber::onEntranceStep() { baskets.addSpeakers(); }
 
 void ChoiceMissNumber::tapped(size_t i) {
-  NumeralCard& c = cards[i];
+  answerRow::NumeralCard& c = cards[i];
   acknowledge(c.group, {.burstGroup = answers});
   const double t = say("numbers", std::to_string(c.value));
   flight.fly(c.group, {.target = hideNumber, .time = kFlight + t, .scale = c.maxScale * zoom->xScale}, [this, i] {
@@ -75,7 +74,7 @@ void ChoiceMissNumber::tapped(size_t i) {
 }
 
 void ChoiceMissNumber::demonstrate() {
-  NumeralCard& c = cards[0];
+  answerRow::NumeralCard& c = cards[0];
   const double t = say("numbers", std::to_string(c.value));
   flight.fly(c.group, {.target = hideNumber, .time = kFlight + t, .scale = c.maxScale * zoom->xScale,
                        .burstGroup = answers},

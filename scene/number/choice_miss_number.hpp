@@ -22,7 +22,7 @@ class ChoiceMissNumber final : public LessonFrame {
   int hiddenPlace = 0;  // 1 to 4: whose numeral is missing
   BasketRow baskets{*this};
   std::shared_ptr<engine::Group> answers;  // the answer group
-  std::vector<NumeralCard> cards;          // card 1 (the right one) first
+  std::vector<answerRow::NumeralCard> cards;          // card 1 (the right one) first
   std::shared_ptr<engine::DisplayObject> hideNumber;  // the missing numeral
 
   std::optional<Move> nextMove() const override;

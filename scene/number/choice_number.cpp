@@ -4,7 +4,7 @@
 #include "class/lesson/shelf_fill.hpp"
 #include "engine/random.hpp"
 
-const LessonRow ChoiceNumberRow{.scene = "scene.number.choice_number", .guard = Guard::busyFlag};
+const LessonRow ChoiceNumberRow{.scene = "scene.number.choice_number"};
 
 namespace {
 
@@ -64,23 +64,8 @@ void ChoiceNumber::build() {
 
   answers = sideGroup(SidePlacement::origin);
   answers->name = "answers";
-  std::vector<std::shared_ptr<engine::DisplayObject>> groups;
-  for (size_t i = 0; i < values.size(); ++i) {
-    Card c;
-    c.group = engine::newGroup();
-    c.group->name = "card" + std::to_string(i + 1);
-    c.number = engine::newImage(c.group.get(), "images/number/" + std::to_string(values[i]) + ".png");
-    c.group->centreOnContent();
-    c.idx = static_cast<int>(i) + 1;
-    c.value = values[i];
-    cards.push_back(c);
-    groups.push_back(c.group);
-  }
-  plates = answerRow::lay(*answers, groups, xs, kCardRow).plates;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    cards[i].home = Home::of(*cards[i].group);
-    onTap(cards[i].group, [this, i] { tapped(i); });
-  }
+  cards = answerRow::numeralCards(*answers, "images/number/", values, xs, kCardRow, 0, &plates);
+  for (size_t i = 0; i < cards.size(); ++i) onTap(cards[i].group, [this, i] { tapped(i); });
 
   question.text = "Find the missing number.";
   question.file = "voice_choice_number";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "class/classShelf.hpp"
+#include "class/lesson/answer_row.hpp"
 #include "class/lesson/flight.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "class/lesson/say_locked.hpp"
@@ -23,13 +24,8 @@ class ChoiceNumber final : public LessonFrame {
   // The missing tag: 1 to 4, each as likely.
   static int drawMissingTag();
 
-  struct Card {
-    std::shared_ptr<engine::Group> group;     // anchored on the numeral's centre
-    std::shared_ptr<engine::Picture> number;  // the numeral picture
-    int idx = 0;                              // 1 right, 2 and 3 decoys
-    int value = 0;
-    Home home;
-  };
+  // Card 1 is right, 2 and 3 decoys.
+  using Card = answerRow::NumeralCard;
 
   std::optional<dataImage::CatalogueItem> garment;
   std::shared_ptr<classShelf::Shelf> shelf;

@@ -12,7 +12,6 @@
 #include "source/dataImage.hpp"
 
 extern const LessonRow ChoiceQuantityRow{.scene = "scene.number.choice_quantity",
-                                         .guard = Guard::objectFlag,
                                          .removeAllOnHide = true};
 
 namespace {

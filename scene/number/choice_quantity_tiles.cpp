@@ -13,28 +13,23 @@
 #include "class/init.hpp"
 #include "class/lesson/draw.hpp"
 #include "engine/random.hpp"
+#include "scene/shape/shape_entry.hpp"
 
 extern const LessonRow ChoiceQuantityColorRow{.scene = "scene.number.choice_quantity_color",
-                                              .guard = Guard::objectFlag,
                                               .removeAllOnHide = true};
 extern const LessonRow ChoiceQuantityShapeRow{.scene = "scene.number.choice_quantity_shape",
-                                              .guard = Guard::objectFlag,
                                               .removeAllOnHide = true};
 extern const LessonRow ChoiceQuantityColorShapeRow{.scene = "scene.number.choice_quantity_color_shape",
-                                                   .guard = Guard::objectFlag,
                                                    .removeAllOnHide = true};
 
 namespace {
 
 // ---- layout, in design coordinates
-// The board "images/scene/shape/shape_bg.png" at (400, 240), scale 0.5, first in the content.
-constexpr engine::Point kBoard{400, 240};
+// The shapes' board at half size, first in the content; twenty tiles on its cells. A tile is its base picture
+// with its face above, both at scale 0.3 on the cell's centre.
 constexpr double kBoardScale = 0.5;
-// Twenty cells, five to a row: columns at x 160 to 640 every 120, rows at y 100 to 370 every 90. A tile is
-// its base picture with its face above, both at scale 0.3 on the cell's centre.
 constexpr int kTiles = 20;
 constexpr double kTileScale = 0.3;
-engine::Point cellCentre(int cell) { return {160.0 + ((cell - 1) % 5) * 120.0, 100.0 + ((cell - 1) / 5) * 90.0}; }
 
 // The shapes tiles are drawn from, by position 1 to 8.
 constexpr std::array<std::string_view, 8> kShapes = {"rectangle", "triangle", "square",  "circle",
@@ -70,9 +65,7 @@ void QuantityTiles::teardown() {
 }
 
 void QuantityTiles::build() {
-  board_ = engine::newImage(content.get(), "images/scene/shape/shape_bg.png");
-  board_->setPosition(kBoard.x, kBoard.y);
-  board_->setScale(kBoardScale);
+  board_ = shapes::board(*content, kBoardScale, kBoardScale);
 
   // N: 1 to 10 or 1 to 5, each road one time in two.
   n_ = static_cast<int>(engine::random(1, 2) == 1 ? engine::random(1, 10) : engine::random(1, 5));
@@ -128,7 +121,7 @@ void QuantityTiles::makeTile(int i, std::vector<int>& freeCells) {
   const int cell = lessonDraw::takeRandom(freeCells);
   if (usesColour()) t.colour = named ? colour_ : classFunction::getRandomColorName();
 
-  const engine::Point p = cellCentre(cell);
+  const engine::Point p = shapes::boardCell(cell);
   t.base = engine::newImage(content.get(), "images/scene/shape/" + t.shape + "1.png");
   t.face = engine::newImage(content.get(),
                             "images/scene/shape/" + t.shape + (t.colour ? "2_color.png" : "2.png"));

@@ -4,7 +4,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow ChoiceSortNumberRow{.scene = "scene.number.choice_sort_number",
-                                    .guard = Guard::busyFlag,
                                     .fontSize = 25,
                                     .removeAllOnHide = true};
 
@@ -32,7 +31,7 @@ void ChoiceSortNumber::build() {
 
   answers = sideGroup(SidePlacement::origin);
   answers->name = "answers";
-  cards = layNumeralCards(*answers, "images/number/", {N, N + 1, N + 2, N + 3}, xs, kCards, kMaxScale);
+  cards = answerRow::numeralCards(*answers, "images/number/", {N, N + 1, N + 2, N + 3}, xs, kCards, kMaxScale);
   each.setOptions({.burstGroup = answers,
                    .step = [this](size_t i, Solver, TapEach::Done done) { return place(i, std::move(done)); },
                    .finale = [this](Solver who) { finale(who); }});
@@ -54,9 +53,10 @@ void ChoiceSortNumber::entrance(engine::ScenePhase phase) {
 void ChoiceSortNumber::onEntranceStep() { baskets.addSpeakers(); }
 
 double ChoiceSortNumber::place(size_t i, TapEach::Done done) {
-  NumeralCard& c = cards[i];
+  answerRow::NumeralCard& c = cards[i];
   const auto numeral = baskets.baskets[static_cast<size_t>(c.idx - 1)].numeral;
-  const double time = kFlight + say("numbers", std::to_string(c.value));
+  const double t = say("numbers", std::to_string(c.value));
+  const double time = kFlight + t;
   flight.fly(c.group, {.target = numeral, .time = time, .scale = c.maxScale * zoom->xScale},
              [this, i, numeral, done = std::move(done)] {
                cards[i].landed = true;
@@ -64,7 +64,7 @@ double ChoiceSortNumber::place(size_t i, TapEach::Done done) {
                numeral->setAlpha(1);
                done(true);
              });
-  return time;
+  return t;
 }
 
 void ChoiceSortNumber::finale(Solver who) {

@@ -22,7 +22,7 @@ class ChoiceSortNumber final : public LessonFrame {
   int N = 0;
   BasketRow baskets{*this};
   std::shared_ptr<engine::Group> answers;  // the answer group
-  std::vector<NumeralCard> cards;          // card i belongs to basket i
+  std::vector<answerRow::NumeralCard> cards;          // card i belongs to basket i
   // Cards that have landed on their posters.
   size_t placed() const { return each.doneCount(); }
 

@@ -5,7 +5,6 @@
 #include "engine/random.hpp"
 
 const LessonRow LearnCardNumberNameRow{.scene = "scene.number.learn_card_number_name",
-                                       .guard = Guard::busyFlag,
                                        .removeAllOnHide = true};
 
 namespace {

@@ -7,7 +7,6 @@
 #include "class/lesson/shelf_fill.hpp"
 
 const LessonRow LearnNumberRow{.scene = "scene.number.learn_number",
-                               .guard = Guard::objectFlag,
                                .lowerLockAfterSolve = true};
 
 namespace {

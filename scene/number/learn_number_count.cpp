@@ -8,7 +8,6 @@
 #include "class/classFunction/names.hpp"
 
 const LessonRow LearnNumberCountRow{.scene = "scene.number.learn_number_count",
-                                    .guard = Guard::objectFlag,
                                     .solveChild = 3000,
                                     .solveDemo = 3000,
                                     .demoCounts = true};

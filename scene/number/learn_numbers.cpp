@@ -8,7 +8,6 @@
 #include "engine/random.hpp"
 
 const LessonRow LearnNumbersRow{.scene = "scene.number.learn_numbers",
-                                .guard = Guard::objectFlag,
                                 .solveChild = 3000,
                                 .solveDemo = 3000,
                                 .lowerLockAfterSolve = true};
@@ -62,7 +61,7 @@ void LearnNumbers::onEntranceStep() { speaker_ = classSpeaker::addSpeaker(board,
 double LearnNumbers::teach(size_t i, TapEach::Done done) {
   const double t = say("numbers", std::to_string(numerals[i].number));
   move(numerals[i].picture, {.alpha = 1}, {.time = kFade + t, .onComplete = [done] { done(true); }});
-  return kFade + t;
+  return t;
 }
 
 void LearnNumbers::demonstrate() { taps.demonstrate(); }

@@ -6,7 +6,6 @@
 #include "engine/random.hpp"
 
 const LessonRow LearnOrdinalNumbersRow{.scene = "scene.number.learn_ordinal_numbers",
-                                       .guard = Guard::both,
                                        .solveDemo = 3000};
 
 namespace {
@@ -93,7 +92,7 @@ double LearnOrdinalNumbers::step(size_t i, TapEach::Done done) {
   flight.fly(cards[i].picture,
              {.target = posters[placed()].viewNumber, .time = kFlight + t, .scale = maxScale * zoom->xScale},
              [this, i, done] { landed(i, done); });
-  return kFlight + t;
+  return t;
 }
 
 void LearnOrdinalNumbers::landed(size_t i, TapEach::Done done) {

@@ -5,8 +5,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow MatchNumberItemRow{.scene = "scene.number.match_number_item",
-                                   .input = Input::drag5,
-                                   .guard = Guard::both,
                                    .removeAllOnHide = true};
 
 namespace {
@@ -47,7 +45,7 @@ void MatchNumberItem::build() {
 
   answers = sideGroup(SidePlacement::likeContent);
   answers->name = "answers";
-  cards = layNumeralCards(*answers, "images/number/small/", counts, xs, kCards, kMaxScale, &plates);
+  cards = answerRow::numeralCards(*answers, "images/number/small/", counts, xs, kCards, kMaxScale, &plates);
   for (size_t i = 0; i < cards.size(); ++i) {
     drags().add(cards[i].group,
                 {.radius = 5,
@@ -86,7 +84,7 @@ engine::Point MatchNumberItem::hangingPoint(size_t i) const {
 }
 
 void MatchNumberItem::place(size_t i, double time, std::function<void()> then) {
-  NumeralCard& c = cards[i];
+  answerRow::NumeralCard& c = cards[i];
   // The answer group shares the content's units, but aim through the real transforms all the same.
   const engine::Point to = aimInto(*c.group->parent(), screenPoint(hangingPoint(i)));
   const double scale = c.maxScale * zoom->xScale;
@@ -106,15 +104,9 @@ void MatchNumberItem::placedByChild() {
     return;
   }
   // The third card: the mascot praises a moment later and the plates fade out as it ends.
-  setPhase(LessonPhase::celebrating);
-  stopIdle();
+  celebrate();
   later(kBeforePraise, [this] {
-    const double d = praise();
-    later(d, [this] {
-      move(answers, {.alpha = 0}, {.time = kPlatesFade});
-      countOnce();
-    }, "delayVoice");
-    leave(d + row().solveChild);
+    solve(Solver::child, [this] { move(answers, {.alpha = 0}, {.time = kPlatesFade}); });
   });
 }
 

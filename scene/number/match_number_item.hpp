@@ -20,7 +20,7 @@ class MatchNumberItem final : public LessonFrame {
 
   BasketRow baskets{*this};
   std::shared_ptr<engine::Group> answers;  // the answer group, placed like the content
-  std::vector<NumeralCard> cards;          // card i belongs to basket i
+  std::vector<answerRow::NumeralCard> cards;          // card i belongs to basket i
   std::vector<std::shared_ptr<engine::Picture>> plates;  // under the cards' starting places, in card order
   int placedCount = 0;
 

@@ -6,10 +6,8 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow ChoiceAfterNumberRow{.scene = "scene.number.choice_after_number",
-                                     .guard = Guard::busyFlag,
                                      .removeAllOnHide = true};
 const LessonRow ChoiceBeforeNumberRow{.scene = "scene.number.choice_before_number",
-                                      .guard = Guard::busyFlag,
                                       .removeAllOnHide = true,
                                       .demoCounts = true};
 

@@ -11,7 +11,7 @@
 #include "engine/random.hpp"
 #include "source/dataImage.hpp"
 
-const LessonRow WriteNumberRow{.scene = "scene.number.write_number", .input = Input::trace};
+const LessonRow WriteNumberRow{.scene = "scene.number.write_number"};
 
 namespace {
 

@@ -61,18 +61,7 @@ void FindPosition::tapped(size_t i) {
   acknowledge(thing.object, {.burstGroup = stage});
   sentence = say(positionStage::quizSentence(thing));
   positionStage::animate(thing, motion(), sentence);
-  later(sentence, [this, i] { judge(i); }, "delayCheck");
-}
-
-void FindPosition::judge(size_t i) {
-  stopBurst();
-  if (scenery.things[i].isCorrect) {
-    dimOthers(i);
-    solve(Solver::child);
-    return;
-  }
-  const double d = comfort();
-  later(d, [this] { reopen(); }, "delayVoice");
+  judgeAfter(sentence, thing.isCorrect, [this, i] { dimOthers(i); });
 }
 
 void FindPosition::dimOthers(size_t i) {
@@ -86,11 +75,7 @@ void FindPosition::demonstrate() {
   burst(thing.object, stage, set_.demoBurstDelay);
   sentence = say(positionStage::quizSentence(thing));
   positionStage::animate(thing, motion(), sentence);
-  later(kDemoPause + sentence, [this, i] {
-    stopBurst();
-    dimOthers(i);
-    solve(Solver::demo);
-  }, "delayEffect");
+  answerAfter(kDemoPause + sentence, [this, i] { dimOthers(i); });
 }
 
 void FindPosition::teardown() { scenery.remove(); }

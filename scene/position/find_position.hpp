@@ -54,7 +54,6 @@ class FindPosition final : public LessonFrame {
 
  private:
   void tapped(size_t i);
-  void judge(size_t i);
   // The others fade to alpha 0.5.
   void dimOthers(size_t i);
 

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr LessonRow positionLessonRow(std::string_view scene) {
-  return {.scene = scene, .guard = Guard::objectFlag, .solveChild = 1500, .solveDemo = 1500};
+  return {.scene = scene, .solveChild = 1500, .solveDemo = 1500};
 }
 
 constexpr double kFadeIn = 1000, kStepTail = 500, kTimedGap = 500;
@@ -63,13 +63,7 @@ void LearnPosition::build() {
                    .demoBurstDelay = set_.demoBurstDelay,
                    .pace = set_.pace,
                    .timedGap = kTimedGap,
-                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); },
-                   .finale = [this](Solver who) {
-                     // A timed demonstration praises no sooner than its second step was due.
-                     const double wait = who == Solver::demo ? celebrateAt_ - engine::now() : 0;
-                     if (wait > 0) later(wait, [this] { solve(Solver::demo); });
-                     else solve(who);
-                   }});
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& t : scenery.things) taps.add(t.object);
   question.text = std::string(positionStage::kLearnQuestion);
   question.file = std::string(spec().learnFile);
@@ -100,7 +94,6 @@ double LearnPosition::teach(size_t i, Solver who, TapEach::Done done) {
   const double t = panel->time;
 
   const double step = timedFirst ? set_.demoFirstFade + t : kStepTail + t;
-  if (timedFirst) celebrateAt_ = engine::now() + t + kTimedGap;
   // The fade starts before the blink, so the blink, which takes the alpha over, shows whole; the step's
   // length is the fade's either way.
   move(thing.tools, {.alpha = 1}, {.time = step, .onComplete = [done] { done(true); }});

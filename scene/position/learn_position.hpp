@@ -68,7 +68,6 @@ class LearnPosition final : public LessonFrame {
 
   const LearnPositionSet& set_;
   std::shared_ptr<classSpeaker::Speaker> speaker_;
-  double celebrateAt_ = 0;  // a timed demonstration's second step falls due then
 };
 
 extern const LessonRow LearnAboveBelowRow, LearnLeftRightRow, LearnLeftRightMiddleRow, LearnTopBottomMiddleRow,

@@ -11,7 +11,6 @@
 #include "engine/random.hpp"
 
 const LessonRow ChoiceShapeRow{.scene = "scene.shape.choice_shape",
-                               .guard = Guard::objectFlag,
                                .removeAllOnHide = true,
                                .demoCounts = true};
 
@@ -29,10 +28,6 @@ constexpr double kTurn = 500;
 
 ChoiceShape::ChoiceShape() : LessonFrame(ChoiceShapeRow) {}
 
-engine::Point ChoiceShape::cellCentre(int cell) {
-  return {160.0 + ((cell - 1) % 5) * 120.0, 100.0 + ((cell - 1) / 5) * 90.0};
-}
-
 void ChoiceShape::build() {
   board = shapes::board(*content, kBoardScale, kBoardScale);
   std::vector<int> freeCells;
@@ -40,7 +35,7 @@ void ChoiceShape::build() {
   for (int i = 0; i < kCells; ++i) {
     const int cell = lessonDraw::takeRandom(freeCells);
     const std::string& kind = kKinds[static_cast<size_t>(engine::random(1, 8) - 1)];
-    shapes.add(*content, kind, cellCentre(cell), kShapeScale);
+    shapes.add(*content, kind, shapes::boardCell(cell), kShapeScale);
   }
   // The kind of one shape picked at random, so a kind drawn often is asked more often.
   target_ = shapes[static_cast<size_t>(engine::random(1, kCells) - 1)].shape;

@@ -25,8 +25,6 @@ class ChoiceShape final : public LessonFrame {
   const std::string& target() const { return target_; }
   int targetCount() const { return finder_ ? finder_->n() : 0; }
   int found() const { return finder_ ? finder_->count() : 0; }
-  // The centre of grid cell 1 to 20, counted row by row from the top left.
-  static engine::Point cellCentre(int cell);
 
   std::optional<Move> nextMove() const override;
   // The board of tiles.

@@ -7,7 +7,6 @@
 #include "scene/compare/wide_shelf.hpp"
 
 const LessonRow ChoiceShapeObjectRow{.scene = "scene.shape.choice_shape_object",
-                                     .guard = Guard::objectFlag,
                                      .removeAllOnHide = true};
 
 namespace {

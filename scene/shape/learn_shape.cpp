@@ -9,7 +9,6 @@
 #include "class/lesson/draw.hpp"
 
 const LessonRow LearnShapeRow{.scene = "scene.shape.learn_shape",
-                              .guard = Guard::objectFlag,
                               .solveChild = 3000,
                               .solveDemo = 3000,
                               .removeAllOnHide = true};
@@ -53,7 +52,7 @@ double LearnShape::learn(size_t i, TapEach::Done done) {
     shapes[i].tap->visible = false;
     done(true);
   });
-  return kTurn + t;
+  return t;
 }
 
 void LearnShape::teardown() {

@@ -12,7 +12,7 @@
 #include "engine/random.hpp"
 #include "scene/shape/shape_kit.hpp"
 
-const LessonRow MatchShapeRow{.scene = "scene.shape.match_shape", .guard = Guard::both, .solveChild = 3000,
+const LessonRow MatchShapeRow{.scene = "scene.shape.match_shape", .solveChild = 3000,
                               .solveDemo = 2000};
 
 namespace {
@@ -123,7 +123,7 @@ double MatchShape::place(size_t i, TapEach::Done done) {
                 const double t = say("shapes", q.kind);
                 later(t + kAfterName, [done] { done(true); });
               });
-  return kFlight;
+  return 0;  // its name is said only once it has landed
 }
 
 void MatchShape::demonstrate() { taps.demonstrate(); }

@@ -5,7 +5,6 @@
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
 const LessonRow MatchShapeCakeRow{.scene = "scene.shape.match_shape_cake",
-                                  .guard = Guard::busyFlag,
                                   .fontSize = 28,
                                   .removeAllOnHide = true};
 

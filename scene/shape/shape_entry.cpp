@@ -27,6 +27,8 @@ std::shared_ptr<engine::Picture> board(engine::Group& group, double xScale, doub
   return b;
 }
 
+engine::Point boardCell(int cell) { return {160.0 + ((cell - 1) % 5) * 120.0, 100.0 + ((cell - 1) / 5) * 90.0}; }
+
 }  // namespace shapes
 
 ShapeEntry& ShapeEntries::add(engine::Group& group, const std::string& kind, engine::Point at, double scale) {

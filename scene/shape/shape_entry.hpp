@@ -19,6 +19,9 @@ namespace shapes {
 int sides(std::string_view kind);
 // The board the shapes stand on, "images/scene/shape/shape_bg.png" at (400, 240), first in the group.
 std::shared_ptr<engine::Picture> board(engine::Group& group, double xScale, double yScale);
+// The centre of cell 1 to 20 of the board at half size: five to a row, columns at x 160 to 640 every 120,
+// rows at y 100 to 370 every 90, row by row from the top left.
+engine::Point boardCell(int cell);
 
 }  // namespace shapes
 

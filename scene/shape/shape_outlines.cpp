@@ -10,14 +10,14 @@
 #include "class/lesson/draw.hpp"
 #include "scene/shape/shape_kit.hpp"
 
-const LessonRow LearnCircleRow{.scene = "scene.shape.learn_circle", .guard = Guard::objectFlag, .fontSize = 28,
-                               .solveChild = 2000, .solveDemo = 3000};
-const LessonRow LearnRectangleRow{.scene = "scene.shape.learn_rectangle", .guard = Guard::objectFlag,
-                                  .fontSize = 27, .solveChild = 2000, .solveDemo = 3000};
-const LessonRow LearnSquareRow{.scene = "scene.shape.learn_square", .guard = Guard::objectFlag, .fontSize = 28,
-                               .solveChild = 2000, .solveDemo = 3000};
-const LessonRow LearnTriangleRow{.scene = "scene.shape.learn_triangle", .guard = Guard::objectFlag,
-                                 .fontSize = 28, .solveChild = 2000, .solveDemo = 3000};
+const LessonRow LearnCircleRow{.scene = "scene.shape.learn_circle", .fontSize = 28, .solveChild = 2000,
+                               .solveDemo = 3000};
+const LessonRow LearnRectangleRow{.scene = "scene.shape.learn_rectangle", .fontSize = 27, .solveChild = 2000,
+                                  .solveDemo = 3000};
+const LessonRow LearnSquareRow{.scene = "scene.shape.learn_square", .fontSize = 28, .solveChild = 2000,
+                               .solveDemo = 3000};
+const LessonRow LearnTriangleRow{.scene = "scene.shape.learn_triangle", .fontSize = 28, .solveChild = 2000,
+                                 .solveDemo = 3000};
 
 using Outline = OutlineMember::Outline;
 const OutlineMember kLearnCircle{LearnCircleRow, "circle", 8, Outline::circle, false,
@@ -100,7 +100,7 @@ std::shared_ptr<engine::Shape> ShapeOutlines::outlineOver(const Thing& th) {
 double ShapeOutlines::teach(size_t i, TapEach::Done done) {
   const double t = say("shapes", member.kind);
   move(things[i].outline, {.alpha = kShown}, {.time = kFade + t, .onComplete = [done] { done(true); }});
-  return kFade + t;
+  return t;
 }
 
 void ShapeOutlines::demonstrate() { taps.demonstrate(); }

@@ -41,28 +41,16 @@ void FindHeavierLighter::buildLesson() {
 void FindHeavierLighter::tapped(size_t i) {
   acknowledge(pieces[i].picture, {});
   const double t = explain(i);
-  later(t + kJudgeAfter, [this, i] { judge(i); }, "delayCheck");
-}
-
-void FindHeavierLighter::judge(size_t i) {
-  stopBurst();
-  if (pieces[i].isCorrect) {
-    move(pieces[1 - i].picture, {.alpha = kDim}, {.time = kDimTime});
-    solve(Solver::child);
-    return;
-  }
-  const double d = comfort();
-  later(d, [this] { reopen(); }, "delayVoice");
+  judgeAfter(t + kJudgeAfter, pieces[i].isCorrect,
+             [this, i] { move(pieces[1 - i].picture, {.alpha = kDim}, {.time = kDimTime}); });
 }
 
 void FindHeavierLighter::demonstrate() {
   const size_t i = right();
   const double t = explain(i);
-  later(kJudgeAfter + t, [this, i] {
-    stopBurst();
+  answerAfter(kJudgeAfter + t, [this, i] {
     move(pieces[1 - i].picture, {.alpha = kind() == Kind::twoQuiz ? 0.0 : kDim}, {.time = kDimTime});
-    solve(Solver::demo);
-  }, "delayEffect");
+  });
 }
 
 std::optional<Move> FindHeavierLighter::nextMove() const {

@@ -26,7 +26,6 @@ class FindHeavierLighter final : public weightBalance::WeightLesson {
 
  private:
   void tapped(size_t i);
-  void judge(size_t i);
   size_t right() const { return pieces[0].isCorrect ? 0 : 1; }
 };
 

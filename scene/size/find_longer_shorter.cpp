@@ -69,18 +69,7 @@ std::vector<classLearn::Piece> FindLongerShorter::explanation(const lengthThing:
 void FindLongerShorter::tapped(size_t i) {
   acknowledge(things[i].group, {.burstGroup = stage});
   const double t = say(explanation(things[i]));
-  later(t, [this, i] { judge(i); }, "delayCheck");
-}
-
-void FindLongerShorter::judge(size_t i) {
-  stopBurst();
-  if (things[i].isCorrect) {
-    fadeOther(i, kDim);
-    solve(Solver::child);
-    return;
-  }
-  const double d = comfort();
-  later(d, [this] { reopen(); }, "delayVoice");
+  judgeAfter(t, things[i].isCorrect, [this, i] { fadeOther(i, kDim); });
 }
 
 void FindLongerShorter::fadeOther(size_t i, double alpha) {
@@ -92,11 +81,7 @@ void FindLongerShorter::demonstrate() {
   const size_t i = size_t(asked) - 1;
   burst(things[i].group, stage);
   const double t = say(explanation(things[i]));
-  later(kDemoPause + t, [this, i] {
-    stopBurst();
-    fadeOther(i, 0);
-    solve(Solver::demo);
-  }, "delayEffect");
+  answerAfter(kDemoPause + t, [this, i] { fadeOther(i, 0); });
 }
 
 std::optional<Move> FindLongerShorter::nextMove() const {

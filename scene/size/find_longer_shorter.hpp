@@ -45,7 +45,6 @@ class FindLongerShorter final : public LessonFrame {
 
  private:
   void tapped(size_t i);
-  void judge(size_t i);
   void fadeOther(size_t i, double alpha);
 
   const LengthQuizSet& set_;

@@ -114,27 +114,14 @@ double FindSize::explain(size_t i) {
 
 void FindSize::tapped(size_t i) {
   acknowledge(things[i].object, {.burstGroup = stage});
-  later(explain(i), [this, i] { judge(i); }, "delayCheck");
-}
-
-void FindSize::judge(size_t i) {
-  stopBurst();
-  if (things[i].isCorrect) {
-    move(things[1 - i].object, {.alpha = kDim}, {.time = kDimTime});
-    solve(Solver::child);
-    return;
-  }
-  later(comfort(), [this] { reopen(); }, "delayVoice");
+  judgeAfter(explain(i), things[i].isCorrect,
+             [this, i] { move(things[1 - i].object, {.alpha = kDim}, {.time = kDimTime}); });
 }
 
 void FindSize::demonstrate() {
   const size_t i = right();
   burst(things[i].object, stage);
-  later(kDemoPause + explain(i), [this, i] {
-    stopBurst();
-    move(things[1 - i].object, {.alpha = 0}, {.time = kDimTime});
-    solve(Solver::demo);
-  }, "delayEffect");
+  answerAfter(kDemoPause + explain(i), [this, i] { move(things[1 - i].object, {.alpha = 0}, {.time = kDimTime}); });
 }
 
 void FindSize::teardown() {

@@ -56,7 +56,6 @@ class FindSize final : public LessonFrame {
  private:
   void drawThings();
   void tapped(size_t i);
-  void judge(size_t i);
   double explain(size_t i);
 
   const FindSizeSet& set_;

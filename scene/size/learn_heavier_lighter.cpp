@@ -1,16 +1,14 @@
 // A piece's step: the hearts, its voice (t) and the hop; it dims to 0.7 over 500 + t, which ends the step. The
 // demonstration explains the pieces not yet heard, piece 1 first: its dimming lasts only t, and piece 2 follows
-// t + 500 after the start (at once when piece 1 had been heard); the praise comes no sooner than that.
+// t + 500 after the start (at once when piece 1 had been heard); the praise comes no sooner than
+// that, and the step on piece 2 lowers the lock as it ends, as the child's does.
 #include "scene/size/learn_heavier_lighter.hpp"
-
-#include "engine/runtime.hpp"
 
 namespace {
 constexpr double kExplained = 0.7, kTail = 500;
 }
 
 const LessonRow LearnHeavierLighterRow{.scene = "scene.size.learn_heavier_lighter",
-                                       .guard = Guard::objectFlag,
                                        .solveChild = 1500,
                                        .solveDemo = 1500,
                                        .lowerLockAfterSolve = true};
@@ -21,12 +19,8 @@ LearnHeavierLighter::LearnHeavierLighter(weightBalance::Draw draw)
 void LearnHeavierLighter::buildLesson() {
   taps.setOptions({.pace = TapEach::Pace::timed,
                    .timedGap = kTail,
-                   .step = [this](size_t i, Solver who, TapEach::Done done) { return step(i, who, done); },
-                   .finale = [this](Solver who) {
-                     const double wait = who == Solver::demo ? praiseAt_ - engine::now() : 0;
-                     if (wait > 0) later(wait, [this] { solve(Solver::demo); });
-                     else solve(who);
-                   }});
+                   .demoLastUnlocks = true,
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return step(i, who, done); }});
   for (const auto& p : pieces) taps.add(p.picture);
   question.text = "Let's compare the weight.";
   question.file = "voice_learn_heavier_lighter";
@@ -35,7 +29,6 @@ void LearnHeavierLighter::buildLesson() {
 double LearnHeavierLighter::step(size_t i, Solver who, TapEach::Done done) {
   const double t = explain(i);
   const bool demoFirst = who == Solver::demo && i == 0;
-  if (demoFirst) praiseAt_ = engine::now() + t + kTail;
   move(pieces[i].picture, {.alpha = kExplained}, {.time = demoFirst ? t : kTail + t, .onComplete = [this, done] {
          stopBurst();
          done(true);

@@ -28,7 +28,6 @@ class LearnHeavierLighter final : public weightBalance::WeightLesson {
 
  private:
   double step(size_t i, Solver who, TapEach::Done done);
-  double praiseAt_ = 0;  // the demonstration praises no sooner than this
 };
 
 extern const LessonRow LearnHeavierLighterRow;

@@ -7,7 +7,6 @@
 using lengthThing::Kind;
 
 const LessonRow LearnLongerShorterRow{.scene = "scene.size.learn_longer_shorter",
-                                      .guard = Guard::objectFlag,
                                       .solveChild = 1500,
                                       .solveDemo = 1500,
                                       .lowerLockAfterSolve = true};
@@ -36,8 +35,8 @@ void LearnLongerShorter::build() {
                    .demoBurstDelay = 500,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
-                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); },
-                   .finale = [this](Solver who) { finale(who); }});
+                   .demoLastUnlocks = true,
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& t : things) taps.add(t.group);
   question.text = "Let's compare the length.";
   question.file = "voice_learn_longer_shorter";
@@ -49,27 +48,11 @@ void LearnLongerShorter::entrance(engine::ScenePhase phase) {
 }
 
 double LearnLongerShorter::teach(size_t i, Solver who, TapEach::Done done) {
-  lastTaught_ = i;
   things[i].isClick = false;
   const double t = say("learns", "this_is_the_" + things[i].learn + "_item");
   const double length = who == Solver::demo && i == 0 ? t : kFade + t;
   move(things[i].group, {.alpha = kExplained}, {.time = length, .onComplete = [done] { done(true); }});
-  return length;
-}
-
-void LearnLongerShorter::finale(Solver who) {
-  if (who == Solver::demo) {
-    // The demonstration that named the lower thing lowers the lock as the child's tap does; one that ended
-    // on the upper thing (the child had named the lower one) praises after the pause it would have left.
-    if (lastTaught_ == 1) {
-      unlockTouch();
-      solve(Solver::demo);
-    } else {
-      later(kDemoGap, [this] { solve(Solver::demo); });
-    }
-    return;
-  }
-  solve(who);
+  return t;
 }
 
 void LearnLongerShorter::demonstrate() { taps.demonstrate(); }

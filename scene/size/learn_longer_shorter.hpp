@@ -34,10 +34,8 @@ class LearnLongerShorter final : public LessonFrame {
 
  private:
   double teach(size_t i, Solver who, TapEach::Done done);
-  void finale(Solver who);
 
   std::optional<lengthThing::PairDraw> fixed_;
-  size_t lastTaught_ = 0;
 };
 
 extern const LessonRow LearnLongerShorterRow;

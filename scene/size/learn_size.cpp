@@ -13,7 +13,7 @@
 namespace {
 
 constexpr LessonRow teachingRow(std::string_view scene) {
-  return {.scene = scene, .guard = Guard::objectFlag, .solveChild = 1500, .solveDemo = 1500,
+  return {.scene = scene, .solveChild = 1500, .solveDemo = 1500,
           .lowerLockAfterSolve = true};
 }
 
@@ -66,8 +66,8 @@ void LearnSize::build() {
   taps.setOptions({.burstGroup = stage,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
-                   .step = [this](size_t i, Solver who, TapEach::Done done) { return explain(i, who, done); },
-                   .finale = [this](Solver who) { finale(who); }});
+                   .demoLastUnlocks = true,
+                   .step = [this](size_t i, Solver who, TapEach::Done done) { return explain(i, who, done); }});
   question.text = std::string(set_.text);
   question.file = std::string(set_.file);
 }
@@ -79,28 +79,12 @@ void LearnSize::entrance(engine::ScenePhase phase) {
 
 double LearnSize::explain(size_t i, Solver who, TapEach::Done done) {
   things[i].isClick = false;
-  if (who == Solver::demo) lastDemoStep_ = i;
   const double t = say("learns", sizeThings::teachingVoice(things[i].learn));
   // The demonstration turns the left thing over the sentence alone.
   const double turn = who == Solver::demo && i == 0 ? t : kTurn + t;
   move(things[i].object, {.alpha = set_.stepAlpha},
        {.time = turn, .onComplete = [done = std::move(done)] { done(true); }});
   return t;
-}
-
-void LearnSize::finale(Solver who) {
-  if (who == Solver::child) {
-    solve(who);
-    return;
-  }
-  if (lastDemoStep_ == 1) {
-    // The demonstration ended on the right thing: the lock goes as after a child's step.
-    unlockTouch();
-    solve(who);
-    return;
-  }
-  // The child had explained the right thing: the praise comes when its step would have begun.
-  later(kDemoGap, [this] { solve(Solver::demo); }, "delayEffect");
 }
 
 void LearnSize::teardown() {

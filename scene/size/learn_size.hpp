@@ -45,10 +45,8 @@ class LearnSize final : public LessonFrame {
  private:
   // Explains thing i and turns it to the step alpha; done when it has turned.
   double explain(size_t i, Solver who, TapEach::Done done);
-  void finale(Solver who);
 
   const LearnSizeSet& set_;
-  size_t lastDemoStep_ = 0;
 };
 
 extern const LessonRow LearnTallerShorterRow, LearnSmallerBiggerRow;

@@ -22,11 +22,11 @@ class BuildRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
   void write(const std::string& json) { std::ofstream(root / "manifest" / "test.json") << json; }
-  BuildReport run(bool force = false) {
+  BuildReport run(bool force = false, std::string source = VENDARO_SOURCE_DIR) {
     BuildOptions o;
     o.manifest = (root / "manifest").string();
     o.out = (root / "out").string();
-    o.source = VENDARO_SOURCE_DIR;
+    o.source = source;
     o.force = force;
     o.jobs = 4;
     return buildAssets(o);
@@ -84,12 +84,36 @@ TEST_F(BuildRun, AVoiceIsSpokenTrimmedAndTimed) {
   Json index = Json::parse(in);
   double voice = index["audio/common/numbers/7.mp3"]["ms"];
   double click = index["audio/common/au_e_click.mp3"]["ms"];
-  // espeak pads a word with about half a second of silence; trimmed, "seven" is well under a second.
+  // The synthesiser leaves silence around a word; trimmed, "seven" is well under a second.
   EXPECT_GT(voice, 250);
   EXPECT_LT(voice, 1000);
   EXPECT_NEAR(click, 60, 2);
   EXPECT_GT(index["audio/common/numbers/7.mp3"]["peak"].get<double>(), 0.8) << "a voice is brought to full level";
   EXPECT_GT(fs::file_size(root / "out/audio/common/numbers/7.mp3"), 1000u);
+}
+
+TEST_F(BuildRun, AChangedWordRemakesOnlyItsOwnClip) {
+  auto voices = [&](const std::string& second, const std::string& among) {
+    write(R"([{"voice": "audio/common/numbers/1.mp3", "words": "one", "among": ")" + among + R"("},
+              {"voice": "audio/common/numbers/2.mp3", "words": ")" + second + R"("},
+              {"voice": "audio/common/numbers/3.mp3", "words": "three"}])");
+  };
+  voices("two", "numbers");
+  BuildReport first = run();
+  ASSERT_TRUE(first.ok()) << (first.errors.empty() ? "" : first.errors[0]);
+  EXPECT_EQ(first.made, 3u);
+  std::ifstream in(root / "out/index.json");
+  double before = Json::parse(in)["audio/common/numbers/2.mp3"]["ms"];
+
+  voices("twenty two", "numbers");
+  BuildReport changed = run();
+  EXPECT_EQ(changed.made, 1u) << "only the clip whose words changed";
+  EXPECT_EQ(changed.upToDate, 2u);
+  std::ifstream again(root / "out/index.json");
+  EXPECT_GT(Json::parse(again)["audio/common/numbers/2.mp3"]["ms"].get<double>(), before) << "and its new length";
+
+  voices("twenty two", "items");
+  EXPECT_EQ(run().made, 0u) << "the set a clip is heard among does not change how it sounds";
 }
 
 TEST_F(BuildRun, ManifestErrorsStopTheRunBeforeAnythingIsMade) {
@@ -116,25 +140,19 @@ TEST_F(BuildRun, APictureIsMadeAgainWhenADataFileItIsDrawnFromChanges) {
   EXPECT_EQ(r.upToDate, 1u);
 }
 
-TEST_F(BuildRun, APictureIsMadeAgainWhenItsRecipeChangesWhereverTheCompilerWasToldTheFileWas) {
-  // A compiler cache hands the compiler the recipe's file by a path from the build folder: the recipe's code is
-  // still read from the generator's folder of the source root.
-  fs::path code = root / "assets/generator/test_recipe.cpp";
-  fs::create_directories(code.parent_path());
-  std::ofstream(code) << "// first look";
+TEST_F(BuildRun, APictureIsMadeAgainWhenItsRecipesCodeChangesThoughTheBuildNamedItFromItsOwnFolder) {
+  // The build compiles the generator from its own folder, so a recipe's __FILE__ may read like this.
+  fs::path tree = root / "tree";
+  fs::create_directories(tree / "assets/generator");
+  std::ofstream(tree / "assets/generator/test_recipe.cpp") << "// one";
   recipes().add("test-from-code", [](const Entry& e) { return Canvas(e.width, e.height); },
                 "../../assets/generator/test_recipe.cpp");
   write(R"([{"path": "images/e.png", "size": [4, 4], "draw": "test-from-code"},
             {"path": "images/c.png", "size": [4, 4], "draw": "clear"}])");
-  BuildOptions o;
-  o.manifest = (root / "manifest").string();
-  o.out = (root / "out").string();
-  o.source = root.string();
-  o.jobs = 4;
-  ASSERT_TRUE(buildAssets(o).ok());
-  EXPECT_EQ(buildAssets(o).made, 0u);
-  std::ofstream(code) << "// another look";
-  BuildReport r = buildAssets(o);
-  EXPECT_EQ(r.made, 1u) << "only the picture of the recipe whose code changed";
+  ASSERT_TRUE(run(false, tree.string()).ok());
+  EXPECT_EQ(run(false, tree.string()).made, 0u);
+  std::ofstream(tree / "assets/generator/test_recipe.cpp") << "// two";
+  BuildReport r = run(false, tree.string());
+  EXPECT_EQ(r.made, 1u) << "only the picture whose recipe's code changed";
   EXPECT_EQ(r.upToDate, 1u);
 }

@@ -86,6 +86,16 @@ TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
       double letters = std::max(8.0, static_cast<double>(e.str("words").size()));
       EXPECT_GT(ms, 150) << e.output;
       EXPECT_LT(ms, 600 + 110 * letters) << e.output;
+    } else if (e.kind == OutputKind::narration) {
+      // A narration lasts a little past the end of its last timed word, and the timing list lies beside it.
+      std::string timing = idx[e.output].value("timing", "");
+      ASSERT_TRUE(fs::exists(kTree / timing)) << e.output;
+      std::ifstream in(kTree / timing);
+      Json words = Json::parse(in, nullptr, false);
+      ASSERT_TRUE(words.is_array() && !words.empty()) << timing;
+      double lastOut = words.back().value("out", 0.0) * 1000;
+      EXPECT_GT(ms, lastOut) << e.output;
+      EXPECT_LT(ms, lastOut + 200) << e.output;
     } else if (e.str("synth") == "music") {
       EXPECT_GE(ms, 20000) << e.output;
       EXPECT_LE(ms, 60000) << e.output;

@@ -2,14 +2,11 @@
 // downloads, size caps and the https-only rule. Completions must come on the event thread at a frame.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,100 +14,13 @@
 #include "engine/files.hpp"
 #include "engine/net/curl_http.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/temp_folder.hpp"
 
 using namespace engine;
 using namespace engine::net;
 
 namespace {
-
-// One connection at a time: reads a request, answers from the table by path, closes.
-class LoopbackServer {
- public:
-  struct Answer {
-    int status = 200;
-    std::string body;
-  };
-  struct Seen {
-    std::string method, path, head, body;
-  };
-
-  explicit LoopbackServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    listen(fd_, 8);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~LoopbackServer() {
-    stop_ = true;
-    thread_.join();
-    close(fd_);
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::vector<Seen> seen() {
-    std::lock_guard lock(m_);
-    return seen_;
-  }
-
- private:
-  void serve() {
-    while (!stop_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 20) <= 0) continue;
-      int c = accept(fd_, nullptr, nullptr);
-      if (c >= 0) answer(c);
-    }
-  }
-  void answer(int c) {
-    std::string in;
-    char buf[4096];
-    size_t headEnd;
-    while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
-      ssize_t n = read(c, buf, sizeof buf);
-      if (n <= 0) return (void)close(c);
-      in.append(buf, static_cast<size_t>(n));
-    }
-    std::string head = in.substr(0, headEnd);
-    size_t want = 0;
-    if (auto cl = head.find("Content-Length: "); cl != std::string::npos) want = std::stoul(head.substr(cl + 16));
-    std::string body = in.substr(headEnd + 4);
-    while (body.size() < want) {
-      ssize_t n = read(c, buf, sizeof buf);
-      if (n <= 0) break;
-      body.append(buf, static_cast<size_t>(n));
-    }
-    std::string method = head.substr(0, head.find(' '));
-    std::string path = head.substr(method.size() + 1, head.find(' ', method.size() + 1) - method.size() - 1);
-    {
-      std::lock_guard lock(m_);
-      seen_.push_back({method, path, head, body});
-    }
-    auto it = answers_.find(path);
-    Answer a = it == answers_.end() ? Answer{404, "no such page"} : it->second;
-    std::string out = "HTTP/1.1 " + std::to_string(a.status) + " X\r\nContent-Length: " + std::to_string(a.body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + a.body;
-    for (size_t done = 0; done < out.size();) {
-      ssize_t n = write(c, out.data() + done, out.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    close(c);
-  }
-
-  std::map<std::string, Answer> answers_;
-  int fd_ = -1, port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  std::mutex m_;
-  std::vector<Seen> seen_;
-};
 
 class CurlHttp : public EngineTest {
  protected:
@@ -244,9 +154,15 @@ TEST_F(CurlHttp, OnlyHttpsGoesOutAndRefusalsAreReportedAtTheNextFrame) {
     got.push_back({e, s});
     ++reported;
   });
+  // Plain http names a loopback host in its first letters, but its host is another.
+  std::string hostAfterUser = "http://localhost:1@" + server.url("/list").substr(7);
+  client->request("GET", hostAfterUser, {}, "", [&](bool e, int s, const std::string&) {
+    got.push_back({e, s});
+    ++reported;
+  });
   EXPECT_EQ(reported, 0);
   rt->runFrame();
-  EXPECT_EQ(got, (std::vector<std::pair<bool, int>>(4, {true, 0})));
+  EXPECT_EQ(got, (std::vector<std::pair<bool, int>>(5, {true, 0})));
   EXPECT_TRUE(server.seen().empty()) << "nothing reached the network";
 }
 

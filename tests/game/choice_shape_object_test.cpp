@@ -238,7 +238,7 @@ TEST_F(ShapeObject, TheDemonstrationTakesOnlyTheThingsLeftInDrawOrderQuickerAndU
   const size_t clicks = lessonEvents("click").size();
   const size_t copies = INIT.cart->itemList.size();
   ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
-  const double start = rt->now();
+  const double start = phaseStart("demonstrating");
   const auto& group = *l->shelf->contentGroup;
   const int placeOfFirst = group.indexOf(l->things[1].picture.get());
   rt->advance(250);

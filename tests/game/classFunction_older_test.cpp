@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "class/classFunction2.hpp"
+#include "class/older/classFunction2.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"

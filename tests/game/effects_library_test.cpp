@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "class/classTransition.hpp"
+#include "class/older/classTransition.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 using namespace engine;

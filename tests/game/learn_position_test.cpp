@@ -194,6 +194,8 @@ TEST_F(PositionLesson, TheTimedDemonstrationsFirstStepIsShorterAndTheSecondFollo
   EXPECT_NEAR(bursts.back().t, began + kT + 500, 0.5);
   EXPECT_NEAR(lessonEvents("praise")[0].t, began + kT + 500 + 500 + kT, 0.5);
   EXPECT_TRUE(lessonEvents("click").empty());
+  // The lock stays up from the demonstration's start until the scene changer takes over.
+  EXPECT_TRUE(INIT.lockScene->visible);
   leaveLesson();
 
   // Left and right: the first panel at (435, 190), hearts every 200 ms, the fade as long as the sentence.
@@ -224,6 +226,7 @@ TEST_F(PositionLesson, ATimedDemonstrationWithOneThingLeftStepsItOrPraisesWhenTh
   double began = rt->now();
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
   EXPECT_NEAR(lessonEvents("praise").back().t, began + kT + 500, 0.5);
+  EXPECT_TRUE(INIT.lockScene->visible);
   EXPECT_EQ(playedSince(3, began), std::vector<std::string>{"learns/this_is_on_the_left"});
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
   EXPECT_EQ(INIT.numberPlayedScene, 0);
@@ -244,6 +247,7 @@ TEST_F(PositionLesson, ATimedDemonstrationWithOneThingLeftStepsItOrPraisesWhenTh
   const size_t praisesBefore = lessonEvents("praise").size();
   ASSERT_TRUE(advanceUntil([&] { return lessonEvents("praise").size() > praisesBefore; }, 10000));
   EXPECT_NEAR(lessonEvents("praise").back().t, lessonEvents("burst").back().t + 500 + kT, 0.5);
+  EXPECT_TRUE(INIT.lockScene->visible);
 }
 
 TEST_F(PositionLesson, ABlinkingThingBlinksWholeWhileItsStepLasts500MsPastTheSentence) {

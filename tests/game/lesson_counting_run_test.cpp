@@ -99,7 +99,8 @@ TEST_F(CountingRunTest, AHandOverEndsWithTheGhostShownWhereTheObjectArrived) {
   // Grown by 0.2 at once.
   rt->advance(1);
   EXPECT_GT(s->shown[0]->xScale, 0.5);
-  rt->advanceTo(t0 + 200 + l1 + 1);
+  // It ends 200 ms after its clip, in the frame that reaches that time.
+  rt->advanceTo(t0 + 200 + l1 + kFrame);
   EXPECT_FALSE(s->shown[0]->visible);
   EXPECT_DOUBLE_EQ(s->ghosts[0]->alpha(), 1);
   EXPECT_DOUBLE_EQ(s->shown[0]->x, s->ghosts[0]->x);

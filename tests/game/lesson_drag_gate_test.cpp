@@ -15,7 +15,7 @@ using namespace engine::headless;
 
 namespace {
 
-constexpr LessonRow kDragRow{.scene = "scene.test.drag", .input = Input::drag5, .guard = Guard::both};
+constexpr LessonRow kDragRow{.scene = "scene.test.drag"};
 
 // Cards 0 and 1 belong to targets 0 and 1; card 2 to none. A card is held in the front group, a side group
 // at the origin, so its numbers change while its place on screen does not.

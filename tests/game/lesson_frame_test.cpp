@@ -1,13 +1,18 @@
 // The lesson frame's timeline, counting, leaving and clean-up, on a small lesson of three boxes.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "class/classAutoRun.hpp"
 #include "class/classCharacter.hpp"
 #include "class/classCreate/cart.hpp"
 #include "class/classGotoScene.hpp"
+#include "class/older/classGotoScene2.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
+#include "engine/picture.hpp"
 #include "engine/shapes.hpp"
 #include "source/dataMap.hpp"
 #include "tests/support/lesson_fixture.hpp"
@@ -232,6 +237,113 @@ TEST_F(LessonFrameTest, ASecondSceneChangeDuringTheWalkIsIgnored) {
   int opened = 0;
   for (const auto& e : engine::scenes().log()) opened += e.event == "create";
   EXPECT_EQ(opened, 2);
+}
+
+TEST_F(LessonFrameTest, TheOlderChangerWalksPastOneShopFrontAndLeavesTheLockToTheNextLesson) {
+  INIT.dataMap->background.number = 1;
+  auto stats = [&] {
+    struct Seen {
+      std::string street, front;
+      double frontX = 0, frontY = 0, frontScale = 0;
+    } seen;
+    for (auto& o : lesson()->view->children()) {
+      auto* picture = dynamic_cast<engine::Picture*>(o.get());
+      if (!picture) continue;
+      if (o->name == "street" && o->x == 1200) seen.street = picture->path();
+      if (o->name == "view2") {
+        seen.front = picture->path();
+        seen.frontX = o->x, seen.frontY = o->y, seen.frontScale = o->xScale;
+      }
+    }
+    return seen;
+  };
+  std::vector<std::string> streets;
+  for (int walk = 0; walk < 4; ++walk) {
+    open(first);
+    rt->advanceTo(didShow(first) + 2100);
+    double cartX = INIT.cart->x;
+    auto* current = lesson();
+    classGotoScene2::gotoScene();
+    EXPECT_TRUE(classGotoScene2::changing());
+    auto seen = stats();
+    streets.push_back(seen.street);
+    if (seen.street == "images/bg/map1/bg_map1.jpg") {
+      EXPECT_EQ(seen.front, "images/bg/map1/bg_view4.png");
+      EXPECT_DOUBLE_EQ(seen.frontX, 800 + 393);
+      EXPECT_DOUBLE_EQ(seen.frontY, 52);
+    } else {
+      EXPECT_THAT(seen.front, ::testing::MatchesRegex("images/bg/map1/bg_view[1-5]\\.png"));
+      EXPECT_GE(seen.frontX, 800 + 150);
+    }
+    EXPECT_DOUBLE_EQ(seen.frontScale, 1);
+    double go = rt->now();
+    rt->advanceTo(go + 500 + 17);
+    EXPECT_DOUBLE_EQ(current->bar->y, -50);
+    EXPECT_EQ(INIT.tolvo->sprite->sequence(), "di");
+    rt->advanceTo(go + 3000);
+    EXPECT_DOUBLE_EQ(INIT.cart->x, cartX) << "the cart stays in the older walk";
+    ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() == std::string(kSecond.scene); }, 7000));
+    EXPECT_NEAR(rt->now(), go + 6000, 17);
+    EXPECT_TRUE(INIT.lockScene->visible) << "the older changer never lowers the lock";
+    EXPECT_FALSE(classGotoScene2::changing());
+    rt->advance(2100);
+    EXPECT_FALSE(INIT.lockScene->visible) << "the next lesson's entrance lowers it";
+  }
+  EXPECT_EQ(streets, (std::vector<std::string>{"images/bg/map1/bg_map2.jpg", "images/bg/map1/bg_map3.jpg",
+                                               "images/bg/map1/bg_map1.jpg", "images/bg/map1/bg_map2.jpg"}));
+  EXPECT_EQ(classGotoScene2::inCate("scene.boat"), "lake");
+}
+
+TEST_F(LessonFrameTest, TheOlderChangersClearEndsTheWalkAndRestsBothCharacters) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  classGotoScene2::gotoScene();
+  rt->advance(2000);
+  classGotoScene2::clear();
+  EXPECT_EQ(INIT.tolvo->sprite->sequence(), "default");
+  EXPECT_EQ(INIT.tolvoMother->sprite->sequence(), "default");
+  for (auto& o : lesson()->view->children()) EXPECT_NE(o->name, "view2");
+  double x = lesson()->view->x;
+  rt->advance(8000);
+  EXPECT_EQ(engine::scenes().currentSceneName(), first) << "a cleared walk opens nothing";
+  EXPECT_DOUBLE_EQ(lesson()->view->x, x);
+}
+
+// With the capture switch on, the screen is saved each time the idle demonstration fires on the countdown the
+// lesson armed, and each time the changer is asked for the next scene; never in the shipped build.
+TEST_F(LessonFrameTest, CaptureSavesTheScreenAtTheArmedDemonstrationAndAtEverySceneChange) {
+  auto shots = [&] {
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(documents.path()))
+      if (f.path().extension() == ".png") names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_FALSE(CAPTURE);
+  open(first);
+  rt->advanceTo(didShow(first) + 41500 + 100);
+  ASSERT_EQ(boxes()->demonstrations, 1);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_TRUE(shots().empty()) << "nothing is captured as shipped";
+
+  CAPTURE = true;
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() == std::string(kSecond.scene); }, 8000));
+  double did = didShow(std::string(kSecond.scene));
+  // A countdown restarted by a touch takes no screenshot when it runs out.
+  rt->advanceTo(did + 20000);
+  touchBegan(5, 400, 220);
+  touchEnded(5, 400, 220);
+  rt->advanceTo(did + 20000 + 40000 + 100);
+  ASSERT_EQ(boxes()->demonstrations, 1);
+  EXPECT_TRUE(shots().empty());
+  ASSERT_TRUE(advanceUntil([&] { return lessonEvents("gotoScene").size() == 2; }));
+  EXPECT_EQ(shots(), std::vector<std::string>{"Vendaro_2_480x800_scene.number.learn_numbers.png"});
+
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() == first; }, 8000));
+  rt->advanceTo(didShow(first) + 41500 + 100);
+  EXPECT_EQ(shots(), (std::vector<std::string>{"Vendaro_1_480x800_scene.number.choice_number.png",
+                                               "Vendaro_2_480x800_scene.number.learn_numbers.png"}));
+  CAPTURE = false;
 }
 
 TEST_F(LessonFrameTest, TheIdleCountdownRestartsOnEveryTouchDownAndNeverSwallowsIt) {

@@ -1,5 +1,5 @@
 // The two older question bars: layout, their one clip on channel 29, taps, stop and removal.
-#include "class/classQuestionOlder.hpp"
+#include "class/older/classQuestionOlder.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
 #include "tests/game/question_kit_fixture.hpp"

@@ -147,6 +147,9 @@ TEST_P(TrayByCountRight, TheRightTrayShowsEveryNumeralHalfASecondAfterItsCountTh
   EXPECT_TRUE(INIT.lockScene->visible);
   EXPECT_EQ(lessonEvents("click").size(), 1u);
   EXPECT_EQ(lessonEvents("burst").size(), 1u);
+  // The hearts fly in the content layer, not in the aspect-corrected group of the trays.
+  EXPECT_EQ(hearts(*l->stage).size(), 5u);
+  EXPECT_TRUE(hearts(*l->content).empty());
   const double judged = tapped + 500 + clip(n);
   rt->advanceTo(judged - 17);
   EXPECT_EQ(saidSince(tapped), std::vector<std::string>{"numbers/" + std::to_string(n)});

@@ -293,7 +293,7 @@ TEST_F(Shopping, TheDemonstrationFliesOnlyTheCopiesLeftAndPraisesAtOnceUncounted
   tapAndWait(*l, 7);  // wrong
   const size_t copies = INIT.cart->itemList.size();
   ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
-  const double start = rt->now();
+  const double start = phaseStart("demonstrating");
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
   EXPECT_EQ(playedSince(3, start), std::vector<std::string>(4, "vegetables/carrot"));
   ASSERT_EQ(INIT.cart->itemList.size(), copies + 4);

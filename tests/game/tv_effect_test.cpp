@@ -1,4 +1,4 @@
-#include "class/tv_effect.hpp"
+#include "class/older/tv_effect.hpp"
 
 #include <cmath>
 

@@ -255,6 +255,8 @@ TEST_F(WeightLessons, TheTeachingDemonstrationDoesOnlyThePieceTheChildLeft) {
     // Piece 1 dims over its voice and the praise comes 500 ms after that; piece 2 dims over 500 + its voice.
     EXPECT_NEAR(lessonEvents("praise")[0].t, began + kTeach + 500, 0.5);
     EXPECT_DOUBLE_EQ(l->pieces[left].picture->alpha(), 0.7);
+    // The step on piece 2 lowers the lock as it ends, as the child's does; one that ends on piece 1 keeps it.
+    EXPECT_EQ(INIT.lockScene->visible, left == 0);
     EXPECT_EQ(l->steps(), 2u);
     ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
     EXPECT_EQ(lessonEvents("praise").size(), 1u);

@@ -73,6 +73,13 @@ void BootTest::SetUp() {
 void BootTest::TearDown() { GameTest::TearDown(); }
 
 void BootTest::boot(const std::vector<StandIn>& lessons, uint32_t seed) {
+  engine::LaunchOptions launch;
+  launch.seed = seed;
+  boot(lessons, launch);
+}
+
+void BootTest::boot(const std::vector<StandIn>& lessons, engine::LaunchOptions launch) {
+  if (!launch.seed) launch.seed = 1;
   registerFrontScenes();
   auto& sm = engine::scenes();
   for (const auto& l : lessons) {
@@ -82,8 +89,6 @@ void BootTest::boot(const std::vector<StandIn>& lessons, uint32_t seed) {
     Flaw flaw = l.flaw;
     sm.registerScene(l.scene, [row, name, flaw] { return std::make_unique<BoxLesson>(*row, flaw); });
   }
-  engine::LaunchOptions launch;
-  launch.seed = seed;
   app::startUp(launch);
   rt->systemEvent("applicationStart");
 }

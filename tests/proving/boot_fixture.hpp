@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/monkey.hpp"
+#include "engine/launch.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -48,6 +49,8 @@ class BootTest : public GameTest {
   // Registers every scene but the real lessons, and the stand-ins; starts the game at the splash with the
   // run's seed.
   void boot(const std::vector<StandIn>& lessons, uint32_t seed = 1);
+  // The same with the launch's own options (its seed is set to `seed` when it has none).
+  void boot(const std::vector<StandIn>& lessons, engine::LaunchOptions launch);
   // Runs frames for ms of game time, or until a quit, with the monkey's step before each.
   void runFor(double ms, app::Monkey* monkey = nullptr);
 };

@@ -38,3 +38,53 @@ TEST(ProvingOptions, BadCombinationsAreRefusedWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneAndServerOptions, AreReadAndTheServerLosesATrailingSlash) {
+  auto p = engine::parseLaunchOptions({"--headless", "--scene", "module.mMoreApps.mMoreApps", "--server",
+                                       "http://127.0.0.1:41234/"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  EXPECT_EQ(p.options.scene, "module.mMoreApps.mMoreApps");
+  EXPECT_EQ(p.options.server, "http://127.0.0.1:41234");
+  auto q = engine::parseLaunchOptions({"--scene=scene.publisherTest", "--server=https://apps.example.org"});
+  ASSERT_TRUE(q.ok()) << q.error;
+  EXPECT_EQ(q.options.server, "https://apps.example.org");
+  auto none = engine::parseLaunchOptions(std::vector<std::string>{});
+  EXPECT_TRUE(none.options.scene.empty());
+  EXPECT_TRUE(none.options.server.empty());
+  EXPECT_NE(engine::launchUsage("vendaro").find("--scene NAME"), std::string::npos);
+  EXPECT_NE(engine::launchUsage("vendaro").find("--server URL"), std::string::npos);
+}
+
+TEST(SceneAndServerOptions, PlainHttpOnlyToALoopbackHostAndNothingButAnAddress) {
+  const char* accepted[] = {"https://apps.example.org", "https://apps.example.org:8443", "http://127.0.0.1:9",
+                            "http://localhost", "http://[::1]:8080"};
+  for (const char* url : accepted) EXPECT_TRUE(engine::parseLaunchOptions({"--server", url}).ok()) << url;
+  struct Case {
+    const char* url;
+    const char* reason;
+  };
+  const Case refused[] = {
+      {"http://apps.example.org", "needs https"},
+      {"http://127.0.0.1.example.org", "needs https"},
+      {"http://localhost:80@example.org", "needs an address"},  // a user name, and the host elsewhere
+      {"https://apps.example.org/base", "needs an address"},
+      {"https://apps.example.org?x=1", "needs an address"},
+      {"ftp://apps.example.org", "needs an address"},
+      {"https://", "needs an address"},
+      {"https://apps.example.org:", "needs an address"},
+      {"https://apps.example.org:80a", "needs an address"},
+      {"apps.example.org", "needs an address"},
+  };
+  for (const auto& c : refused) {
+    auto p = engine::parseLaunchOptions({"--server", c.url});
+    EXPECT_FALSE(p.ok()) << c.url;
+    EXPECT_NE(p.error.find(c.reason), std::string::npos) << c.url << ": " << p.error;
+  }
+  auto empty = engine::parseLaunchOptions({"--scene="});
+  EXPECT_FALSE(empty.ok());
+  EXPECT_NE(empty.error.find("--scene needs"), std::string::npos);
+}
+
+}  // namespace

@@ -93,6 +93,13 @@ std::vector<LessonLogEntry> LessonTest::lessonEvents(const std::string& event) c
   return out;
 }
 
+double LessonTest::phaseStart(const std::string& phase) const {
+  double t = -1;
+  for (const LessonLogEntry& e : lessonEvents("phase"))
+    if (e.detail == phase) t = e.t;
+  return t;
+}
+
 LessonFrame* LessonTest::lesson() const { return dynamic_cast<LessonFrame*>(engine::scenes().currentScene()); }
 
 void LessonTest::tapObject(const std::shared_ptr<engine::DisplayObject>& o) { engine::headless::tapObject(*o); }

@@ -45,6 +45,9 @@ class LessonTest : public GameTest {
   double sceneEventTime(const std::string& name, const std::string& event, const std::string& phase) const;
   // The lesson log's entries of one event.
   std::vector<LessonLogEntry> lessonEvents(const std::string& event) const;
+  // When the lesson last entered the phase ("demonstrating"), by its log, or -1. It falls between frames, so a
+  // test that waited for the phase has passed it by up to a frame.
+  double phaseStart(const std::string& phase) const;
   // When a praise or comfort ends: its time plus the length it returned.
   static double endOf(const LessonLogEntry& e) { return e.t + std::stod(e.detail); }
   // The current scene as a lesson, or nullptr.

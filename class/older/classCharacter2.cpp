@@ -1,4 +1,4 @@
-#include "class/classCharacter2.hpp"
+#include "class/older/classCharacter2.hpp"
 
 #include "class/character/tolvo.hpp"
 #include "class/classFunction/sound.hpp"

@@ -1,4 +1,4 @@
-#include "class/classTransition.hpp"
+#include "class/older/classTransition.hpp"
 
 #include "engine/system_lifetime.hpp"
 

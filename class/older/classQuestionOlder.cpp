@@ -1,4 +1,4 @@
-#include "class/classQuestionOlder.hpp"
+#include "class/older/classQuestionOlder.hpp"
 
 #include "class/classFunction/cleanup.hpp"
 #include "class/classLearn/voices.hpp"

@@ -1,4 +1,4 @@
-#include "class/classFunction2.hpp"
+#include "class/older/classFunction2.hpp"
 
 #include <vector>
 
