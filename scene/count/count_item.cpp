@@ -158,6 +158,9 @@ std::optional<Move> CountItem::nextMove() const {
 
 LessonFrame::Sight CountItem::sight() const {
   Sight s;
+  // The items counted so far stand on the cabinet; those in the cart lie heaped, not yet counted.
+  for (const auto& it : items)
+    if (!it.isCount) s.counted.push_back(it.picture);
   if (shelf) s.shown.push_back(shelf->image);
   if (board.picture) s.hanging.emplace_back(board.picture, countKit::kBoardStrings);
   return s;

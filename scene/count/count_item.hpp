@@ -48,7 +48,7 @@ class CountItem final : public LessonFrame {
   // A tap on the board, which sends the first item still in the cart (the demonstration's next); nothing once
   // the cart is empty.
   std::optional<Move> nextMove() const override;
-  // The cabinet and the count board; the heap in the cart is not counted until its items stand on the shelves.
+  // The cabinet, the count board and the items counted onto the cabinet; the heap in the cart is not counted.
   Sight sight() const override;
 
  protected:

@@ -1,6 +1,6 @@
 // Every lesson and draft, once open, on four screen shapes: what the child taps is reachable, what it counts
 // can be counted and what it reads is whole and clear of the question bar (tests/game/lesson_sight.hpp). The
-// oracle's moves are played one by one, and the targets are checked again each time the lesson opens.
+// oracle's moves are played one by one, and everything is checked again each time the lesson opens.
 // A few cases spoil a good layout to show that the check sees each kind of fault.
 #include <gtest/gtest.h>
 
@@ -71,6 +71,7 @@ TEST_P(LessonSight, WhatTheChildTapsCountsAndReadsIsInView) {
       m.reset();
       rt->runFrame();
       if (!waitOpen()) break;
+      report(lessonSight::checkSight(*rt, *lesson()), visit + "after move " + std::to_string(move));
       report(lessonSight::checkTargets(*rt, *lesson()), visit + "after move " + std::to_string(move));
     }
   }
