@@ -3,7 +3,7 @@
 //
 // Index: Move (the test oracle's moves) · LessonPhase · LessonFrame: the tree, the tables, the hooks a lesson
 // overrides, the steps it calls (tap gate, acknowledgement, burst, voices, praise and comfort, solve, reopen),
-// the oracle.
+// the oracle and what the child must see.
 //
 // A visit, untouched: will-show shows the overlay and the lock; 1500 ms after did-show the question bar slides
 // down (500 ms) and the idle timer is armed; when the bar arrives the lock goes and the question is said
@@ -63,9 +63,9 @@ class LessonFrame : public StreetScene {
   virtual std::optional<Move> nextMove() const { return std::nullopt; }
   virtual std::optional<Move> wrongMove() const { return std::nullopt; }
   virtual std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const { return {}; }
-  // What the child must see whole once the lesson is open: the copies it counts (each must show at least half
-  // of itself), and the numerals, cards, posters and cabinets it reads (each inside the screen, clear of the
-  // question bar).
+  // What the child must see whenever the lesson is open, for the test that looks at it as the child does: the
+  // copies it counts (each must show at least half of itself), and the numerals, cards, posters and cabinets it
+  // reads (each inside the screen and clear of the question bar).
   struct Sight {
     std::vector<std::shared_ptr<engine::DisplayObject>> counted;
     std::vector<std::shared_ptr<engine::DisplayObject>> shown;

@@ -6,8 +6,8 @@
 namespace {
 
 const std::vector<double> kCardPlaces{260, 460, 660};
-// The row stands low, on plates a little smaller than the cards would fill, so that it leaves the shelf's
-// bottom level in view; each numeral stands whole above the screen's foot.
+// The row stands low, on small plates that reach below the screen's foot, so that it leaves the shelf's
+// bottom level in view; each numeral stands whole above the foot.
 const answerRow::Layout kCardRow{.cardY = 428, .cardScale = 0.3, .plate = "images/scene/other/bg_choice1.png",
                                  .plateY = 458, .plateScale = 0.65};
 constexpr double kControlsFade = 1000;
