@@ -7,12 +7,15 @@
 //   colour, variant and size, and every file they ask for must be found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "class/classLearn/teaching.hpp"
@@ -41,6 +44,22 @@ const std::set<std::string> kNoFiles = {
     "audio/winphone/",   // the sounds of a platform the engine never reports
     "images/math/set",   // the folder of a number set nothing asks for: no file in it is ever named
 };
+
+// Whether every character of s is one of the set (a-z, digits, "_").
+bool onlyOf(std::string_view s, bool underscore) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (underscore && c == '_');
+  });
+}
+// A voice clip's name, "folder/name": the folder of small letters and digits, starting with a letter; the name
+// of small letters, digits and "_". Gives the folder, or nothing.
+std::optional<std::string> voiceFolderOf(std::string_view s) {
+  const size_t slash = s.find('/');
+  if (slash == std::string_view::npos || s.find('/', slash + 1) != std::string_view::npos) return std::nullopt;
+  const std::string_view folder = s.substr(0, slash), name = s.substr(slash + 1);
+  if (!onlyOf(folder, false) || folder[0] < 'a' || folder[0] > 'z' || !onlyOf(name, true)) return std::nullopt;
+  return std::string(folder);
+}
 
 struct Literal {
   std::string text;
@@ -99,7 +118,10 @@ SourceStrings readStrings(const fs::path& file) {
       if (lastEnd != std::string::npos && !out.literals.empty()) {
         const std::string between = s.substr(lastEnd + 1, start - lastEnd - 1);
         const char open = before(lastStart), close = after(i);
-        if (std::regex_match(between, std::regex(R"(\s*,\s*)")) && (open == '{' || open == '(') &&
+        const bool comma = std::count(between.begin(), between.end(), ',') == 1 &&
+                           std::all_of(between.begin(), between.end(),
+                                       [](char ch) { return ch == ',' || std::isspace(static_cast<unsigned char>(ch)); });
+        if (comma && (open == '{' || open == '(') &&
             (close == '}' || close == ')'))
           out.pairs.emplace_back(out.literals.back(), lit);
       }
@@ -133,7 +155,11 @@ bool isRooted(const std::string& s) {
   return false;
 }
 
-bool hasExtension(const std::string& s) { return std::regex_search(s, std::regex(R"(\.(png|jpg|json|mp3|ogg|wav|txt)$)")); }
+bool hasExtension(const std::string& s) {
+  for (const char* ext : {".png", ".jpg", ".json", ".mp3", ".ogg", ".wav", ".txt"})
+    if (s.size() > std::strlen(ext) && s.compare(s.size() - std::strlen(ext), std::string::npos, ext) == 0) return true;
+  return false;
+}
 
 // The voice folders: those of the tree, and those the sources name in voice clips.
 std::set<std::string> voiceFolders(const std::vector<SourceStrings>& sources) {
@@ -143,9 +169,7 @@ std::set<std::string> voiceFolders(const std::vector<SourceStrings>& sources) {
       out.insert(f.substr(kVoices.size(), f.find('/', kVoices.size()) - kVoices.size()));
   for (const auto& s : sources)
     for (const auto& l : s.literals)
-      if (std::smatch m; std::regex_match(l.text, m, std::regex(R"(([a-z][a-z0-9]*)/[a-z0-9_]+)")) &&
-                         !isRooted(l.text))
-        out.insert(m[1]);
+      if (auto folder = voiceFolderOf(l.text); folder && !isRooted(l.text)) out.insert(*folder);
   return out;
 }
 
@@ -173,7 +197,7 @@ std::vector<std::string> namesWithoutFiles(const std::vector<SourceStrings>& sou
       if (isRooted(l.text)) {
         if (hasExtension(l.text) ? treeFiles().count(l.text) == 0 : !anyFileStartsWith(l.text))
           problems.push_back(l.where + ": \"" + l.text + "\" names no file of the tree");
-      } else if (std::regex_match(l.text, std::regex(R"([a-z][a-z0-9]*/[a-z0-9_]+)"))) {
+      } else if (voiceFolderOf(l.text)) {
         // A clip, or the start of clips whose names are built on ("lessons/lesson_square_" + n).
         const bool built = l.text.back() == '_';
         if (built ? !anyFileStartsWith(kVoices + l.text) : !isClip(l.text))
@@ -183,7 +207,7 @@ std::vector<std::string> namesWithoutFiles(const std::vector<SourceStrings>& sou
     // A pair of two folders is a list of categories ({"clothes", "toys"}), not a voice.
     for (const auto& [folder, name] : s.pairs)
       if (folders.count(folder.text) && !folders.count(name.text) &&
-          std::regex_match(name.text, std::regex(R"([a-z0-9_]+)")) && !isClip(folder.text + "/" + name.text))
+          onlyOf(name.text, true) && !isClip(folder.text + "/" + name.text))
         problems.push_back(name.where + ": the voice \"" + folder.text + "/" + name.text + "\" is not in the tree");
   }
   return problems;
