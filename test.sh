@@ -12,7 +12,8 @@ build_jobs=${JOBS:-$(( mem_gb / 2 < jobs ? mem_gb / 2 : jobs ))}
 jobs=${JOBS:-$jobs}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warnings are errors here (and so in CI), not in a plain build.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_WERROR=ON >/dev/null
 cmake --build build/release -j"$build_jobs"
 (cd build/release && ctest --output-on-failure -j"$jobs")
 # The window test needs a display: a virtual X server gives it one where xvfb-run is installed.
@@ -20,7 +21,7 @@ if command -v xvfb-run >/dev/null 2>&1; then tests/window/run.sh build/release; 
 # The loaders of the saved records under libFuzzer, a few seconds each.
 tests/fuzz/run.sh build/release 5
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_SANITIZE=ON \
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_WERROR=ON -DVENDARO_SANITIZE=ON \
       -DVENDARO_BUILD_BENCH=OFF -DVENDARO_GENERATE_ASSETS=OFF \
       -DVENDARO_ASSETS_DIR="$PWD/build/release/assets" -DVENDARO_OTHER_GAME="$PWD/build/release/app/vendaro" >/dev/null
 cmake --build build/sanitize -j"$build_jobs"

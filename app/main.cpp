@@ -33,6 +33,10 @@
 #ifndef VENDARO_DEFAULT_ASSETS
 #define VENDARO_DEFAULT_ASSETS ""
 #endif
+// Where `cmake --install` puts the asset tree, from the installed executable's folder.
+#ifndef VENDARO_INSTALLED_ASSETS
+#define VENDARO_INSTALLED_ASSETS ""
+#endif
 
 namespace {
 
@@ -95,7 +99,8 @@ int main(int argc, char** argv) {
   }
 
   // Folders and names, before anything loads.
-  engine::setResourceDir(o.assetsDir.empty() ? engine::defaultAssetsDir(VENDARO_DEFAULT_ASSETS, executableDir())
+  engine::setResourceDir(o.assetsDir.empty() ? engine::defaultAssetsDir(VENDARO_DEFAULT_ASSETS, executableDir(),
+                                                                         VENDARO_INSTALLED_ASSETS)
                                              : o.assetsDir);
   if (!o.documentsDir.empty()) {
     std::filesystem::create_directories(o.documentsDir);

@@ -58,7 +58,15 @@ void startRunLog() {
   engine::audio().setLogging(true);
   engine::files::setWriteObserver([](std::string_view name, engine::files::Base base, std::string_view text, bool ok) {
     if (base != engine::files::Base::documents) return;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 at -O3 sees an overlapping copy in the inlined std::string operator+ that cannot happen.
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     std::string line = "save " + std::string(name) + (ok ? " " + std::string(text) : " failed");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     recorded().lines.push_back({engine::now(), Kind::save, line});
   });
   engine::scenes().addDidShowObserver([serial = rt.serial()](const std::string& name) {

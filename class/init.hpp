@@ -32,7 +32,8 @@ inline bool DEBUG = false;
 inline bool CAPTURE = false;
 inline bool DEBUGLINE = false;
 
-// The social network's application record; nothing reads it.
+// The social network's application record: appID is the build's setting VENDARO_FB_APP_ID, the id a caller
+// hands to the share buttons (module/cfacebook.hpp, module/mSocial/classSocial.hpp).
 struct FbData {
   std::string appID;
 };

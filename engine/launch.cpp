@@ -132,10 +132,16 @@ std::string launchUsage(const std::string& program) {
          "  --help              this text\n";
 }
 
-std::string defaultAssetsDir(const std::string& buildDefault, const std::string& executableDir) {
+std::string defaultAssetsDir(const std::string& buildDefault, const std::string& executableDir,
+                             const std::string& installedFromExecutable) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (!buildDefault.empty() && std::filesystem::is_directory(buildDefault, ec)) return buildDefault;
-  return (std::filesystem::path(executableDir) / "assets").string();
+  if (!installedFromExecutable.empty()) {
+    fs::path installed = (fs::path(executableDir) / installedFromExecutable).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
+  }
+  if (!buildDefault.empty() && fs::is_directory(buildDefault, ec)) return buildDefault;
+  return (fs::path(executableDir) / "assets").string();
 }
 
 }  // namespace engine

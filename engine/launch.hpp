@@ -54,8 +54,11 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
 LaunchParse parseLaunchOptions(int argc, const char* const* argv);
 // What --help prints.
 std::string launchUsage(const std::string& program);
-// The resource folder when --assets is not given: the build's folder if it exists, else "assets" beside
-// the executable.
-std::string defaultAssetsDir(const std::string& buildDefault, const std::string& executableDir);
+// The resource folder when --assets is not given, the first that exists of: the installed tree
+// (installedFromExecutable, a path relative to the executable's folder, "../share/vendaro" for bin/vendaro),
+// the build's tree (buildDefault, where the build generated it), and "assets" beside the executable, which is
+// also the answer when none exists. An installed copy so keeps to its own tree while the build is still there.
+std::string defaultAssetsDir(const std::string& buildDefault, const std::string& executableDir,
+                             const std::string& installedFromExecutable = "");
 
 }  // namespace engine

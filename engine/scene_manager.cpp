@@ -73,7 +73,7 @@ bool SceneManager::gotoScene(const std::string& name, GotoOptions options) {
   bool hasFrom = !change->from.empty() && instances_.count(change->from);
   if (hasFrom) hideWill(change->from);
 
-  auto later = [this, alive = alive_](double ms, std::function<void()> fn) {
+  auto later = [alive = alive_](double ms, std::function<void()> fn) {
     runtime().delay(ms, [alive, fn = std::move(fn)](int) {
       if (*alive) fn();
     });

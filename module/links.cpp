@@ -47,4 +47,27 @@ bool openAppScheme(const std::string& scheme) {
   return engine::device::openURL(scheme + "://");
 }
 
+std::string percentEncode(std::string_view value, bool (*keep)(unsigned char)) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (unsigned char c : value) {
+    if (keep(c)) {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string encodeQueryValue(std::string_view value) {
+  return percentEncode(value, [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+  });
+}
+
 }  // namespace outreach

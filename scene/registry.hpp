@@ -14,8 +14,8 @@ void registerFrontScenes();
 // Only the lessons, the drafts among them.
 void registerLessons();
 // The scenes of the retired modules, which no screen opens: "scene.game" (the object-repair game's page),
-// "scene.pairGame" (the tile-pair game), "scene.gameOver" (after a level of it) and "scene.narration_demo"
-// (the narration panels).
+// "scene.pairGame" (the tile-pair game), "scene.gameOver" (after a level of it), "scene.narration_demo"
+// (the narration panels) and "scene.elevator" (the sketch of a lift ride).
 void registerRetiredScenes();
 // The scene names of the lessons that exist, in the lesson map's order.
 const std::vector<std::string>& lessonScenes();

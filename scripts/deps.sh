@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the asset generator and the tests need.
-# Quick when everything is already there: it only asks dpkg.
+# Installs the Debian packages the build, the asset generator and the tests need, on Debian 12: everything
+# the two commands (run.sh and test.sh) call beyond what a minimal Debian has (bash, coreutils, grep, sed,
+# mawk, diffutils, findutils, util-linux). Packages go in without their recommendations, so whatever a
+# package only recommends and we use is named here. Quick when everything is already there: it only asks dpkg.
 set -euo pipefail
 
 packages=(
@@ -12,10 +14,12 @@ packages=(
   flite festival festvox-us-slt-hts lame sox libsox-fmt-all
   fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
 )
-# Extra tools only the test command needs (a virtual X server for the window test, clang for fuzzing, the
-# speech recogniser and its US English model for the voice check).
+# Extra tools only the test command needs: a virtual X server and a pointer driver for the window test;
+# clang for the fuzzers and for building with a second compiler, with its runtime libraries (libFuzzer and
+# the sanitizers), which clang only recommends; the speech recogniser and its US English model for the voice
+# check.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool clang libpocketsphinx-dev pocketsphinx-en-us)
+  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us)
 fi
 
 missing=()

@@ -166,6 +166,8 @@ std::optional<CatalogueItem> getItemFromCateExcept(std::optional<std::string_vie
   return itemOf(n, c->rows.find(n)->second);
 }
 
+CatalogueItem getImageObject() { return *getItemFromCate(); }
+
 std::optional<CatalogueItem> getItemFromName(std::string_view name) {
   for (const Category& c : categories())
     if (auto it = c.rows.find(name); it != c.rows.end()) return itemOf(it->first, it->second);

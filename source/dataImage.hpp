@@ -81,6 +81,9 @@ std::vector<std::string> getCategory();
 std::optional<CatalogueItem> getItemFromCate(std::optional<std::string_view> cate = std::nullopt);
 // As getItemFromCate but never the excluded name, and without `cate`.
 std::optional<CatalogueItem> getItemFromCateExcept(std::optional<std::string_view> cate, std::string_view except);
+// A picture for an object of the group comparison: a random item of a random category, as getItemFromCate
+// gives it; only its picture is used.
+CatalogueItem getImageObject();
 // The item of the first category (in catalogue order) that holds the name; nothing when none does.
 std::optional<CatalogueItem> getItemFromName(std::string_view name);
 

@@ -67,6 +67,7 @@ Registry& recipes() {
     registerFlatThings(*reg);
     registerOutreach(*reg);
     registerRetired(*reg);
+    registerDrafts(*reg);
     return reg;
   }();
   return *r;

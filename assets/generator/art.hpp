@@ -43,5 +43,6 @@ void registerTeaching(Registry& r);
 void registerFlatThings(Registry& r);
 void registerOutreach(Registry& r);
 void registerRetired(Registry& r);
+void registerDrafts(Registry& r);
 
 }  // namespace gen

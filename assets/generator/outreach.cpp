@@ -1,6 +1,6 @@
 // The outreach services' pictures: the other-apps catalogue (its ground, the app tiles of the built-in
-// rows, the tile frame, badges, category tabs, back and link buttons) and the parental gate (its ground,
-// number buttons, instruction and back button).
+// rows, the tile frame, badges, category tabs, back and link buttons, which the share buttons use too), the
+// advert box's ground, and the parental gate (its ground, number buttons, instruction and back button).
 #include <cmath>
 #include <random>
 
@@ -157,14 +157,16 @@ Canvas arrowButton(const Entry& e) {
   return c;
 }
 
-// A round link button with a mark of its own: a house, a play sign, or a short label.
+// A round link button with a mark of its own: a house, a play sign, or a short label; darker and sunk a
+// little when pressed.
 Canvas linkButton(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
-  disc(c, e.color("color", Rgba::hex(0x1e88e5)), false);
+  bool pressed = e.flag("pressed");
+  disc(c, e.color("color", Rgba::hex(0x1e88e5)), pressed);
   std::string mark = e.str("mark");
   Rgba white = Rgba::hex(0xffffff);
-  double cx = w / 2, cy = h / 2, s = w * 0.5;
+  double cx = w / 2, cy = h / 2 + (pressed ? 2 : 0), s = w * 0.5;
   if (mark == "home") {
     Path house;
     house.polygon({{cx, cy - s * 0.5}, {cx + s * 0.52, cy}, {cx + s * 0.34, cy}, {cx + s * 0.34, cy + s * 0.44},
@@ -180,6 +182,31 @@ Canvas linkButton(const Entry& e) {
   } else {
     drawLabel(c, e.str("text"), cx, cy, s * 1.2, s * 1.0, white, Font::sans);
   }
+  return c;
+}
+
+// ---- the advert box ----
+
+// The advert box's ground: a rounded card, white with a coloured band along the bottom where the advert's
+// line of text sits (the text is white), and a round seat for the close button at the top right.
+Canvas advertPanel(const Entry& e) {
+  double w = e.width, h = e.height;
+  Canvas c(e.width, e.height);
+  Rgba col = e.color("color", Rgba::hex(0xff7043));
+  Rgba ground = e.color("ground", Rgba::hex(0xfffdf7));
+  Path shadow;
+  shadow.roundRect(2, 4, w - 4, h - 4, 12);
+  c.fill(shadow, Rgba{0, 0, 0, 0.2f});
+  Path body;
+  body.roundRect(1, 1, w - 2, h - 4, 12);
+  fillEdged(c, body, ground, 2, 0.05f);
+  Path band;
+  band.roundRect(3, h - 30, w - 6, 25, 10);
+  band.rect(3, h - 30, w - 6, 12);
+  c.fill(band, Paint::linear({0, h - 30}, col.shade(0.1f), {0, h - 5}, col.shade(-0.15f)));
+  Path seat;
+  seat.circle(w - 20, 20, 15);
+  c.fill(seat, Rgba{1, 1, 1, 0.7f});
   return c;
 }
 
@@ -229,6 +256,7 @@ void registerOutreach(Registry& r) {
   r.add("category-tab", categoryTab, __FILE__);
   r.add("arrow-button", arrowButton, __FILE__);
   r.add("link-button", linkButton, __FILE__);
+  r.add("advert-panel", advertPanel, __FILE__);
   r.add("gate-background", gateBackground, __FILE__);
   r.add("gate-number", gateNumber, __FILE__);
   r.add("gate-text", gateText, __FILE__);

@@ -35,8 +35,8 @@ void FindEvery::visit(size_t from) {
 }
 
 void FindEvery::finish(Solver who) {
-  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { solve(who); });
-  else solve(who);
+  if (rules_.beforePraise) rules_.beforePraise(who, [this, who] { solve(who, rules_.atPraiseEnd); });
+  else solve(who, rules_.atPraiseEnd);
 }
 
 std::optional<size_t> FindEvery::nextRight() const {

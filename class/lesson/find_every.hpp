@@ -22,6 +22,8 @@ class FindEvery : public LessonHelper {
     std::function<void(size_t i)> wrong;
     // Before the praise (a pause, a sentence); calls `praise` when done. None: the praise comes at once.
     std::function<void(Solver who, std::function<void()> praise)> beforePraise;
+    // When the praise has been said, before the count (a word spelled out); none: nothing more.
+    std::function<void()> atPraiseEnd;
   };
 
   FindEvery(LessonFrame& frame, size_t objects, Rules rules);

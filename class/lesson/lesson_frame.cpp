@@ -59,19 +59,15 @@ void LessonFrame::create(const std::any&) {
   stage = engine::newGroup(root.get());
   stage->name = "stage";
 
-  // The street, exactly as the walk pre-drew it.
-  if (INIT.dataMap) {
-    newStreetPicture(*backdrop, INIT.dataMap->linkImage, INIT.dataMap->background.number, 400);
-    newStreetForeground(*backdrop, INIT.dataMap->background, INIT.dataMap->linkImage, 400);
-  }
+  buildBackdrop();
 
   content = engine::newGroup(stage.get());
   content->name = "content";
+  question.fontSize = row_.fontSize;
   build();
   classFunction::changeRatio(content);
   content->setPosition(contentPlace().x, contentPlace().y);
 
-  question.fontSize = row_.fontSize;
   bar = classQuestion::newQuestion(question);
   bar->name = "groupQuestion";
   stage->add(bar);
@@ -81,6 +77,13 @@ void LessonFrame::create(const std::any&) {
   emitter = classEffect::createEmitter({.name = "effect2", .particleDuration = 1500, .initAlpha = 0.5,
                                         .endAlpha = 0, .range = 100});
   buildExtras();
+}
+
+// The street, exactly as the walk pre-drew it.
+void LessonFrame::buildBackdrop() {
+  if (!INIT.dataMap) return;
+  newStreetPicture(*backdrop, INIT.dataMap->linkImage, INIT.dataMap->background.number, 400);
+  newStreetForeground(*backdrop, INIT.dataMap->background, INIT.dataMap->linkImage, 400);
 }
 
 std::shared_ptr<engine::Group> LessonFrame::sideGroup(SidePlacement placement) {

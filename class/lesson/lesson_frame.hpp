@@ -96,6 +96,9 @@ class LessonFrame : public StreetScene {
 
  protected:
   // ---- hooks
+  // Draws what stands behind the lesson into `backdrop`: the street where the mascot has stopped, unless the
+  // lesson stands somewhere else.
+  virtual void buildBackdrop();
   // Builds the lesson into `content` (design coordinates, 800 x 480) and side groups; sets `question`.
   virtual void build() = 0;
   // Objects in `stage` above the bar (hint buttons).
@@ -114,7 +117,7 @@ class LessonFrame : public StreetScene {
   // touched; a lesson with drags of its own puts its object back.
   virtual void cancelHeld();
 
-  // The question of the bar; build() fills it (the font size comes from the row).
+  // The question of the bar; build() fills it (its font size is the row's unless build() changes it).
   classQuestion::QuestionOptions question;
 
   // ---- the scene's tables: everything in them ends when the scene begins to hide

@@ -50,7 +50,10 @@ class LessonHelper {
   void click() { frame_.click(); }
   double say(const std::string& folder, const std::string& name) { return frame_.say(folder, name); }
   double comfort() { return frame_.comfort(); }
-  double solve(Solver who) { return frame_.solve(who); }
+  double solve(Solver who, std::function<void()> atPraiseEnd = {}) { return frame_.solve(who, std::move(atPraiseEnd)); }
+  void celebrate() { frame_.celebrate(); }
+  // The scene's sound table: sounds loaded into it are disposed of when the scene begins to hide.
+  classFunction::AudioTable& sounds() { return frame_.sounds; }
   void reopen() { frame_.reopen(); }
   const std::string& sceneName() const { return frame_.sceneName(); }
   static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint) {

@@ -3,6 +3,7 @@
 #include "retired/scene/game_over.hpp"
 #include "retired/scene/narration_demo.hpp"
 #include "retired/scene/pair_game.hpp"
+#include "scene/elevator.hpp"
 #include "scene/registry.hpp"
 
 void registerRetiredScenes() {
@@ -11,4 +12,5 @@ void registerRetiredScenes() {
   sm.registerScene<PairGameScene>(PairGameScene::kName);
   sm.registerScene<GameOverScene>(GameOverScene::kName);
   sm.registerScene<NarrationDemoScene>(NarrationDemoScene::kName);
+  sm.registerScene<ElevatorScene>(ElevatorScene::kName);
 }

@@ -1,7 +1,8 @@
 // The position quizzes: the things fade in over 1000 ms once the scene is on screen. A tap locks, clicks,
 // says the thing's sentence (t), bursts every 500 ms and bobs over t or blinks; t later the burst stops and the
 // tap is judged. The demonstration explains the asked thing without the click and, 500 + t later, dims the
-// others and praises; it never counts.
+// others and praises; it never counts. At the bookcase the hearts come every 200 ms, and the demonstration
+// clicks and keeps its thing still.
 #include "scene/position/find_position.hpp"
 
 #include "engine/random.hpp"
@@ -21,6 +22,7 @@ const LessonRow FindLeftRightRow = positionQuizRow("scene.position.find_left_rig
 const LessonRow FindLeftRightMiddleRow = positionQuizRow("scene.position.find_left_right_middle");
 const LessonRow FindTopBottomMiddleRow = positionQuizRow("scene.position.find_top_bottom_middle");
 const LessonRow FindInsideOutsideRow = positionQuizRow("scene.position.find_inside_outside");
+const LessonRow FindBookcasePositionRow = positionQuizRow("scene.position.z_find_position_chualam");
 
 const FindPositionSet kFindAboveBelow{.row = &FindAboveBelowRow, .topic = positionStage::Topic::aboveBelow};
 const FindPositionSet kFindLeftRight{.row = &FindLeftRightRow, .topic = positionStage::Topic::leftRight};
@@ -30,9 +32,21 @@ const FindPositionSet kFindTopBottomMiddle{.row = &FindTopBottomMiddleRow,
                                            .topic = positionStage::Topic::topBottomMiddle};
 const FindPositionSet kFindInsideOutside{.row = &FindInsideOutsideRow, .topic = positionStage::Topic::insideOutside,
                                          .demoBurstDelay = 0};
+const FindPositionSet kFindBookcasePosition{.row = &FindBookcasePositionRow,
+                                            .topic = positionStage::Topic::bookcase,
+                                            .burstDelay = 0,
+                                            .demoBurstDelay = 0,
+                                            .saysPlaceOnly = true,
+                                            .demoClicks = true,
+                                            .demoMoves = false};
 
 FindPosition::FindPosition(const FindPositionSet& set, std::optional<int> asked)
     : LessonFrame(*set.row), set_(set), fixedAsk_(asked) {}
+
+void FindPosition::buildBackdrop() {
+  if (spec().bookcase()) positionStage::buildHouse(*backdrop);
+  else LessonFrame::buildBackdrop();
+}
 
 void FindPosition::build() {
   scenery = positionStage::build(*content, set_.topic, positionStage::Side::quiz);
@@ -56,10 +70,15 @@ void FindPosition::onEntranceStep() {
   if (scenery.table) speaker_ = classSpeaker::addSpeaker(scenery.table, "table");
 }
 
+double FindPosition::explain(const positionStage::Thing& thing) {
+  if (set_.saysPlaceOnly) return say("position", thing.learn);
+  return say(positionStage::quizSentence(thing));
+}
+
 void FindPosition::tapped(size_t i) {
   const positionStage::Thing& thing = scenery.things[i];
-  acknowledge(thing.object, {.burstGroup = stage});
-  sentence = say(positionStage::quizSentence(thing));
+  acknowledge(thing.object, {.burstGroup = stage, .burstDelay = set_.burstDelay});
+  sentence = explain(thing);
   positionStage::animate(thing, motion(), sentence);
   judgeAfter(sentence, thing.isCorrect, [this, i] { dimOthers(i); });
 }
@@ -72,9 +91,10 @@ void FindPosition::dimOthers(size_t i) {
 void FindPosition::demonstrate() {
   const size_t i = size_t(asked) - 1;
   const positionStage::Thing& thing = scenery.things[i];
+  if (set_.demoClicks) click();
   burst(thing.object, stage, set_.demoBurstDelay);
-  sentence = say(positionStage::quizSentence(thing));
-  positionStage::animate(thing, motion(), sentence);
+  sentence = explain(thing);
+  if (set_.demoMoves) positionStage::animate(thing, motion(), sentence);
   answerAfter(kDemoPause + sentence, [this, i] { dimOthers(i); });
 }
 
@@ -112,3 +132,6 @@ std::unique_ptr<LessonFrame> makeFindTopBottomMiddle() {
   return std::make_unique<FindPosition>(kFindTopBottomMiddle);
 }
 std::unique_ptr<LessonFrame> makeFindInsideOutside() { return std::make_unique<FindPosition>(kFindInsideOutside); }
+std::unique_ptr<LessonFrame> makeFindBookcasePosition() {
+  return std::make_unique<FindPosition>(kFindBookcasePosition);
+}

@@ -7,6 +7,8 @@
 // One position is drawn and asked. Whatever thing the child taps is first explained ("this", its name, where
 // it stands) while it bursts and bobs or blinks; only then is the tap judged. A right tap dims the others and
 // the mascot praises; a wrong one is comforted and the child tries again. The table says its word when tapped.
+// - "scene.position.z_find_position_chualam", built but never played: five books or toys on a bookcase in
+//   front of a house; a tapped thing says only the word of its place ("left", "middle").
 #pragma once
 
 #include <memory>
@@ -20,7 +22,11 @@
 struct FindPositionSet {
   const LessonRow* row = nullptr;
   positionStage::Topic topic = positionStage::Topic::aboveBelow;
-  double demoBurstDelay = 500;  // 0: every 200 ms
+  double burstDelay = 500;      // ms between the hearts of a tapped thing; 0: every 200 ms
+  double demoBurstDelay = 500;  // the same in the demonstration
+  bool saysPlaceOnly = false;   // a thing is explained by the word of its place alone
+  bool demoClicks = false;      // the demonstration's thing clicks as a tapped one does
+  bool demoMoves = true;        // and moves as a tapped one does
 };
 
 class FindPosition final : public LessonFrame {
@@ -46,6 +52,7 @@ class FindPosition final : public LessonFrame {
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 
  protected:
+  void buildBackdrop() override;
   void build() override;
   void entrance(engine::ScenePhase phase) override;
   void onEntranceStep() override;
@@ -54,6 +61,8 @@ class FindPosition final : public LessonFrame {
 
  private:
   void tapped(size_t i);
+  // Says what the thing is and where it stands, or only where; returns the length.
+  double explain(const positionStage::Thing& thing);
   // The others fade to alpha 0.5.
   void dimOthers(size_t i);
 
@@ -63,11 +72,12 @@ class FindPosition final : public LessonFrame {
 };
 
 extern const LessonRow FindAboveBelowRow, FindLeftRightRow, FindLeftRightMiddleRow, FindTopBottomMiddleRow,
-    FindInsideOutsideRow;
+    FindInsideOutsideRow, FindBookcasePositionRow;
 extern const FindPositionSet kFindAboveBelow, kFindLeftRight, kFindLeftRightMiddle, kFindTopBottomMiddle,
-    kFindInsideOutside;
+    kFindInsideOutside, kFindBookcasePosition;
 std::unique_ptr<LessonFrame> makeFindAboveBelow();
 std::unique_ptr<LessonFrame> makeFindLeftRight();
 std::unique_ptr<LessonFrame> makeFindLeftRightMiddle();
 std::unique_ptr<LessonFrame> makeFindTopBottomMiddle();
 std::unique_ptr<LessonFrame> makeFindInsideOutside();
+std::unique_ptr<LessonFrame> makeFindBookcasePosition();

@@ -26,12 +26,16 @@ const LessonRow LearnLeftRightRow = positionLessonRow("scene.position.learn_left
 const LessonRow LearnLeftRightMiddleRow = positionLessonRow("scene.position.learn_left_right_middle");
 const LessonRow LearnTopBottomMiddleRow = positionLessonRow("scene.position.learn_top_bottom_middle");
 const LessonRow LearnInsideOutsideRow = positionLessonRow("scene.position.learn_inside_outside");
+// At the bookcase nothing answers a touch once the fifth thing has been heard, so the lock goes as the mascot
+// praises and the lesson menu can be opened; the panels' motion is the plug-in's, ended as the scene hides.
+const LessonRow LearnBookcasePositionRow{.scene = "scene.position.z_learn_position", .solveChild = 1500,
+                                         .solveDemo = 1500, .lowerLockAfterSolve = true, .removeAllOnHide = true};
 
 const LearnPositionSet kLearnAboveBelow{.row = &LearnAboveBelowRow,
                                         .topic = positionStage::Topic::aboveBelow,
                                         .panelAt = {700, 210},
                                         .demoPanelAt = engine::Point{250, 210},
-                                        .demoPanelInMargin = true};
+                                        .demoPanelMargin = {1, 0}};
 const LearnPositionSet kLearnLeftRight{.row = &LearnLeftRightRow,
                                        .topic = positionStage::Topic::leftRight,
                                        .panelAt = {400, 300},
@@ -52,8 +56,19 @@ const LearnPositionSet kLearnInsideOutside{.row = &LearnInsideOutsideRow,
                                            .pace = TapEach::Pace::timed,
                                            .demoFirstFade = 200,
                                            .demoFirstBobOverSentence = true};
+const LearnPositionSet kLearnBookcasePosition{.row = &LearnBookcasePositionRow,
+                                              .topic = positionStage::Topic::bookcase,
+                                              .panelAt = {250, 240},
+                                              .fadeTo = 0.6,
+                                              .demoPanelAt = engine::Point{250, 240},
+                                              .demoPanelMargin = {1, 1}};
 
 LearnPosition::LearnPosition(const LearnPositionSet& set) : LessonFrame(*set.row), set_(set) {}
+
+void LearnPosition::buildBackdrop() {
+  if (spec().bookcase()) positionStage::buildHouse(*backdrop);
+  else LessonFrame::buildBackdrop();
+}
 
 void LearnPosition::build() {
   scenery = positionStage::build(*content, set_.topic, positionStage::Side::teaching);
@@ -86,7 +101,8 @@ double LearnPosition::teach(size_t i, Solver who, TapEach::Done done) {
   engine::Point at = set_.panelAt;
   if ((timedFirst || chainedDemo) && set_.demoPanelAt) {
     at = *set_.demoPanelAt;
-    if (set_.demoPanelInMargin) at.x += classFunction::dxPosition;
+    at.x += set_.demoPanelMargin.x * classFunction::dxPosition;
+    at.y += set_.demoPanelMargin.y * classFunction::dyPosition;
   }
   const std::string kind = spec().panelKind.empty() ? thing.learn : std::string(spec().panelKind);
   panel = classLearn::learnPosition(thing.learn, kind, at, set_.panelScale);
@@ -136,3 +152,6 @@ std::unique_ptr<LessonFrame> makeLearnTopBottomMiddle() {
   return std::make_unique<LearnPosition>(kLearnTopBottomMiddle);
 }
 std::unique_ptr<LessonFrame> makeLearnInsideOutside() { return std::make_unique<LearnPosition>(kLearnInsideOutside); }
+std::unique_ptr<LessonFrame> makeLearnBookcasePosition() {
+  return std::make_unique<LearnPosition>(kLearnBookcasePosition);
+}

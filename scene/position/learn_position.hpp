@@ -7,6 +7,8 @@
 // The child taps every thing once, in any order. At each tap a panel of position arrows lights the thing's
 // position and says where it is, while the thing bobs or blinks in a burst of hearts. When every thing has
 // been heard the mascot praises. There is no wrong answer. The table says its word when tapped.
+// - "scene.position.z_learn_position", built but never played: five books or toys on a bookcase in front of a
+//   house, a panel of all five positions; the lock goes as the mascot begins to praise.
 #pragma once
 
 #include <memory>
@@ -30,9 +32,10 @@ struct LearnPositionSet {
   TapEach::Pace pace = TapEach::Pace::chained;
   double demoBurstDelay = 500;       // 0: every 200 ms
   // Where the demonstration's panels stand: every step's (chained) or the first step's (timed); none: as
-  // the child's. A chained demonstration's panels are shifted right by the screen's side margin.
+  // the child's. A chained demonstration's panels are shifted by the screen's margins times these factors
+  // (right by the side margin, down by the top one).
   std::optional<engine::Point> demoPanelAt;
-  bool demoPanelInMargin = false;
+  engine::Point demoPanelMargin{0, 0};
   // A timed demonstration's first step: how much longer than its sentence it fades, and whether the bob
   // fills only the sentence.
   double demoFirstFade = 0;
@@ -56,6 +59,7 @@ class LearnPosition final : public LessonFrame {
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 
  protected:
+  void buildBackdrop() override;
   void build() override;
   void entrance(engine::ScenePhase phase) override;
   void onEntranceStep() override;
@@ -71,11 +75,12 @@ class LearnPosition final : public LessonFrame {
 };
 
 extern const LessonRow LearnAboveBelowRow, LearnLeftRightRow, LearnLeftRightMiddleRow, LearnTopBottomMiddleRow,
-    LearnInsideOutsideRow;
+    LearnInsideOutsideRow, LearnBookcasePositionRow;
 extern const LearnPositionSet kLearnAboveBelow, kLearnLeftRight, kLearnLeftRightMiddle, kLearnTopBottomMiddle,
-    kLearnInsideOutside;
+    kLearnInsideOutside, kLearnBookcasePosition;
 std::unique_ptr<LessonFrame> makeLearnAboveBelow();
 std::unique_ptr<LessonFrame> makeLearnLeftRight();
 std::unique_ptr<LessonFrame> makeLearnLeftRightMiddle();
 std::unique_ptr<LessonFrame> makeLearnTopBottomMiddle();
 std::unique_ptr<LessonFrame> makeLearnInsideOutside();
+std::unique_ptr<LessonFrame> makeLearnBookcasePosition();

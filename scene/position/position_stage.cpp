@@ -1,13 +1,17 @@
 // Cabinets are placed at (400, 230) after their scale is set and then cut into slots; a thing stands on its
 // slot's floor (its centre half its height at its scale above the slot's bottom edge). The table stands at
 // (420, 300) under its cloth, whose colour layer takes one random colour per visit; the two baskets stand with
-// their bottom edges on y 340.
+// their bottom edges on y 340. The bookcase stands at (500, 260), its things at the places of the table below.
 #include "scene/position/position_stage.hpp"
 
+#include "class/classCreate/book.hpp"
 #include "class/classFunction/names.hpp"
+#include "class/classGotoScene.hpp"
 #include "class/init.hpp"
+#include "engine/scene_manager.hpp"
 #include "engine/random.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
+#include "source/dataMap.hpp"
 
 namespace positionStage {
 namespace {
@@ -63,6 +67,16 @@ const TopicSpec kTopics[] = {
      .learnFile = "voice_learn_inside_outside",
      .places = {{"inside", 0, "Which one is inside the tray?", "voice_find_inside_outside1"},
                 {"outside", 0, "Which one is outside the tray?", "voice_find_inside_outside2"}}},
+    // The books stand a little higher than the toys, the one on top a little smaller.
+    {.topic = Topic::bookcase,
+     .motion = Motion::bob,
+     .panelKind = "full",
+     .learnFile = "voice_learn_position_1",
+     .places = {{"left", 0, "Which one is on the left?", "voice_exam_left_right_1", {450, 240}, {450, 260}, 0.3},
+                {"right", 0, "Which one is on the right?", "voice_exam_left_right_2", {650, 240}, {650, 260}, 0.3},
+                {"top", 0, "Which one is on the top?", "voice_exam_above_below_1", {550, 140}, {550, 150}, 0.25},
+                {"bottom", 0, "Which one is on the bottom?", "voice_exam_above_below_2", {550, 355}, {550, 375}, 0.3},
+                {"middle", 0, "Which one is in the middle?", "voice_exam_middle", {550, 240}, {550, 260}, 0.3}}},
 };
 
 // The table and its cloth, in design coordinates.
@@ -121,7 +135,48 @@ void buildTable(engine::Group& content, Side side, Stage& stage) {
   }
 }
 
+constexpr double kBookcaseX = 500, kBookcaseY = 260;
+// The toys are reward pictures, each drawn by itself from ten.
+constexpr int kToyPictures = 10;
+
+void buildBookcase(engine::Group& content, Stage& stage) {
+  stage.bookcase = engine::newImage(&content, "images/game/bookcase/bookcase.png");
+  stage.bookcase->name = "bookcase";
+  stage.bookcase->setPosition(kBookcaseX, kBookcaseY);
+  stage.kind = engine::random(1, 2) == 1 ? "book" : "tools";
+  for (const Place& place : topicSpec(Topic::bookcase).places) {
+    std::shared_ptr<engine::Picture> thing;
+    if (stage.kind == "book") {
+      thing = classCreate::createBook(classFunction::getColor());
+      content.add(thing);
+      thing->setScale(place.bookScale);
+      thing->setPosition(place.book.x, place.book.y);
+    } else {
+      thing = engine::newImage(&content, "images/achi/" + std::to_string(engine::random(1, kToyPictures)) + ".png");
+      thing->name = "tools";
+      thing->setPosition(place.toy.x, place.toy.y);
+    }
+    thing->setAlpha(0);
+    stage.things.push_back({.object = thing, .tools = thing, .name = thing->name, .learn = std::string(place.word),
+                            .restY = thing->y});
+  }
+}
+
 }  // namespace
+
+void buildHouse(engine::Group& backdrop) {
+  if (!INIT.dataMap) return;
+  const std::string& folder = INIT.dataMap->linkImage;
+  auto street = engine::newImage(&backdrop, folder + "bg_map" + std::to_string(INIT.dataMap->background.number) + ".png");
+  street->setPosition(400, 240);
+  const std::string house = std::to_string(INIT.dataMap->background.house);
+  if (classGotoScene::inCate(engine::scenes().previousSceneName()) == "house") {
+    engine::newImage(&backdrop, folder + "house_bg" + house + ".png")->setPosition(400, 240);
+    return;
+  }
+  engine::newImage(&backdrop, folder + "house" + house + ".png")->setPosition(800, 240);
+  engine::newImage(&backdrop, folder + "house_closedoor1.png")->setPosition(85, 240);
+}
 
 const TopicSpec& topicSpec(Topic topic) {
   for (const TopicSpec& t : kTopics)
@@ -155,7 +210,7 @@ std::shared_ptr<engine::Group> newPositionBasket(const dataImage::CatalogueItem&
 
 void Stage::remove() {
   if (shelf) shelf->removeObject();
-  for (const auto& p : {table, cloth, clothColour})
+  for (const auto& p : {table, cloth, clothColour, bookcase})
     if (p) p->remove();
   for (const Thing& t : things)
     if (t.object) t.object->remove();
@@ -167,6 +222,7 @@ Stage build(engine::Group& content, Topic topic, Side side) {
   Stage stage;
   const TopicSpec& spec = topicSpec(topic);
   if (spec.table()) buildTable(content, side, stage);
+  else if (spec.bookcase()) buildBookcase(content, stage);
   else buildCabinet(content, spec, stage);
   return stage;
 }

@@ -3,8 +3,9 @@
 // child taps the thing there, and a teaching scene, where the child taps every thing and hears where it
 // stands. Both scenes of a topic build the same stage: a cabinet with two or three things standing on the
 // floors of chosen slots, or a table with one fruit or vegetable shown twice, once in a basket and once in
-// front of it. Here are those stages, the position words, the questions, the sentences that name a thing's
-// place, and the bob or blink of a tapped thing.
+// front of it. A sixth pair, built but never played, stands in front of a house: a bookcase with five books
+// or five toys, on its left, right, top, bottom and middle. Here are those stages, the position words, the
+// questions, the sentences that name a thing's place, and the bob or blink of a tapped thing.
 //
 // Index: Topic, Motion, Place, TopicSpec and topicSpec · Thing and Stage · build and newPositionBasket ·
 // sentences · animate.
@@ -24,7 +25,7 @@
 
 namespace positionStage {
 
-enum class Topic { aboveBelow, leftRight, leftRightMiddle, topBottomMiddle, insideOutside };
+enum class Topic { aboveBelow, leftRight, leftRightMiddle, topBottomMiddle, insideOutside, bookcase };
 
 // How a tapped thing moves: a bob of four cycles spread over a given time, two blinks of 500 ms, or not at all.
 enum class Motion { bob, blink, none };
@@ -35,6 +36,9 @@ struct Place {
   int slot = 0;               // the cabinet slot the thing stands on (cabinet topics)
   std::string_view question;  // the quiz's text when this position is asked
   std::string_view file;      // and its question clip
+  // The bookcase: where a book stands and at what scale, and where a toy stands (at scale 1).
+  engine::Point book{}, toy{};
+  double bookScale = 0;
 };
 
 struct TopicSpec {
@@ -47,6 +51,7 @@ struct TopicSpec {
   std::string_view learnFile;        // the teaching scene's question clip
   std::vector<Place> places;
   bool table() const { return topic == Topic::insideOutside; }
+  bool bookcase() const { return topic == Topic::bookcase; }
 };
 
 const TopicSpec& topicSpec(Topic topic);
@@ -71,13 +76,20 @@ struct Thing {
 struct Stage {
   std::shared_ptr<classShelf::Shelf> shelf;                      // cabinet topics
   std::shared_ptr<engine::Picture> table, cloth, clothColour;   // the table topic
+  std::shared_ptr<engine::Picture> bookcase;                     // the bookcase topic
+  std::string kind;                                              // the bookcase's things: "book" or "tools"
   std::vector<Thing> things;                                     // in the order of the places
-  // Removes the cabinet (with its things) or the table, its cloth and both baskets.
+  // Removes the cabinet (with its things), the table, its cloth and both baskets, or the bookcase and its
+  // things.
   void remove();
 };
 
 // Builds the topic's stage into content (design coordinates), every thing at alpha 0.
 Stage build(engine::Group& content, Topic topic, Side side);
+
+// What stands behind the bookcase, into backdrop: the street picture at full size, and the house the mascot
+// has come to: its inside when the scene before was in a house, otherwise its front with the door closed.
+void buildHouse(engine::Group& backdrop);
 
 // A basket group: a fixed 320 x 300 touch area, the back and front of the basket and the item, in front of the
 // basket ("outside") or between its back and front ("inside"); placed by the centre of its contents. tools is

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/launch.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace engine;
 
@@ -76,4 +77,35 @@ TEST(Launch, TheBuildsAssetFolderIsUsedOnlyWhenItExists) {
   EXPECT_EQ(defaultAssetsDir(here, "/opt/vendaro"), here);
   EXPECT_EQ(defaultAssetsDir("/no/such/folder/for/assets", "/opt/vendaro"), "/opt/vendaro/assets");
   EXPECT_EQ(defaultAssetsDir("", "/opt/vendaro"), "/opt/vendaro/assets");
+}
+
+// An installed copy: PREFIX/bin/vendaro with its tree in PREFIX/share/vendaro, the build's tree elsewhere.
+TEST(Launch, AnInstalledCopyFindsItsOwnTreeBesideItsFolderBeforeTheBuilds) {
+  namespace fs = std::filesystem;
+  TempFolder t;
+  const fs::path bin = t / "prefix/bin", installed = t / "prefix/share/vendaro", build = t / "build/assets";
+  struct Case {
+    bool installedExists, buildExists;
+    std::string relative;  // the installed tree from the executable's folder, as the build fixed it
+    fs::path expected;
+  } cases[] = {
+      {true, true, "../share/vendaro", installed},
+      {true, false, "../share/vendaro", installed},
+      {false, true, "../share/vendaro", build},
+      {false, false, "../share/vendaro", bin / "assets"},
+      {true, true, "", build},  // a build that installs nothing
+      {true, true, "../share/elsewhere", build},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(t / "prefix");
+    fs::remove_all(t / "build");
+    fs::create_directories(bin);
+    if (c.installedExists) fs::create_directories(installed);
+    if (c.buildExists) fs::create_directories(build);
+    std::string got = defaultAssetsDir(build.string(), bin.string(), c.relative);
+    EXPECT_EQ(fs::path(got), c.expected) << "installed " << c.installedExists << ", build " << c.buildExists
+                                         << ", relative '" << c.relative << "'";
+    // The folder SDL gives for the executable ends in a slash.
+    EXPECT_EQ(defaultAssetsDir(build.string(), bin.string() + "/", c.relative), got);
+  }
 }

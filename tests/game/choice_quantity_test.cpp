@@ -11,6 +11,7 @@
 #include "class/classCreate/cart.hpp"
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/support/case_name.hpp"
 
 using namespace engine::headless;
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, QuantityEnds,
                          ::testing::Values(EndCase{1, "Can you please get 1 item?"},
                                            EndCase{2, "Can you please get 2 items?"},
                                            EndCase{10, "Can you please get 10 items?"}),
-                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+                         [](const auto& info) { return caseName("n", info.param.n); });
 
 // ---- into the cart's opening on every screen shape: factors 1, (1, 0.8) and (0.9375, 1)
 

@@ -11,6 +11,7 @@
 #include "class/classCreate/cart.hpp"
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/support/case_name.hpp"
 
 using namespace engine::headless;
 
@@ -193,7 +194,7 @@ TEST_P(ShapeObjectBob, AWrongThingBobsInWholeCyclesThenTheComfortThenItGoesBackA
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShapeObjectBob,
                          ::testing::Values(BobCase{0, 1}, BobCase{150, 1}, BobCase{600, 2}, BobCase{1100, 3}),
-                         [](const auto& info) { return "t" + std::to_string(static_cast<int>(info.param.t)); });
+                         [](const auto& info) { return caseName("t", static_cast<int>(info.param.t)); });
 
 TEST_F(ShapeObject, WithOneThingOfTheShapeTheFirstRightTapSolves) {
   auto* l = openWith(fixedWith("rectangle", {13}));

@@ -8,6 +8,7 @@
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
 #include "tests/game/palette_checks.hpp"
+#include "tests/support/case_name.hpp"
 
 using namespace engine::headless;
 
@@ -64,7 +65,7 @@ TEST_P(FoodsRow, TheFoodsLieHiddenInOneEvenRowCentredOnTheTablecloth) {
 INSTANTIATE_TEST_SUITE_P(Cases, FoodsRow,
                          ::testing::Values(RowCase{1, 420, 420, 300, 0.25}, RowCase{8, 157.5, 682.5, 300, 0.25},
                                            RowCase{9, 180, 660, 280, 0.2}, RowCase{10, 150, 690, 280, 0.2}),
-                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+                         [](const auto& info) { return caseName("n", info.param.n); });
 
 TEST_F(FoodsUnderNumeral, TheTableIsLaidUnderAFaintNumeralAndTheFoodIsOneOfTheCatalogues) {
   std::set<std::string> images;

@@ -5,6 +5,7 @@
 
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/support/case_name.hpp"
 
 using namespace engine::headless;
 
@@ -131,7 +132,7 @@ TEST_P(NumberOnShelfCase, TheNumeralFliesOntoPlaceNAndTheShelfIsCountedUpToIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, NumberOnShelfCase,
                          ::testing::Values(ShelfCase{1, 0.4}, ShelfCase{5, 0.4}, ShelfCase{6, 0.4},
                                            ShelfCase{10, 0.36}),
-                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+                         [](const auto& info) { return caseName("n", info.param.n); });
 
 TEST_F(NumberOnShelf, ZeroLeavesTheShelfEmptyAndPraises200MsAfterItsClip) {
   setSoundLength("numbers/0", 700);

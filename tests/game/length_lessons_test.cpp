@@ -25,8 +25,6 @@ const std::string kLearn = "scene.size.learn_longer_shorter";
 const std::string kFind = "scene.size.find_longer_shorter";
 const std::string kFindMore = "scene.size.find_more_longer_shorter";
 
-const Kind kAllKinds[] = {Kind::ruler, Kind::pencil, Kind::bread, Kind::crayon, Kind::eraser};
-
 class LengthLessons : public SingleLessonTest {
  protected:
   void SetUp() override {
@@ -495,7 +493,7 @@ TEST_F(LengthLessons, WithoutItsVoiceAQuizTapIsJudgedAtOnceAndTheDemonstrationAf
 
 TEST_F(LengthLessons, TheQuizOfTwoKindsOpensByNameButThePlayQueueNeverHandsItOut) {
   EXPECT_TRUE(engine::scenes().isRegistered(kFindMore));
-  EXPECT_EQ(draftScenes(), (std::vector<std::string>{kFindMore}));
+  EXPECT_NE(std::find(draftScenes().begin(), draftScenes().end(), kFindMore), draftScenes().end());
   for (const auto& e : INIT.dataMap->data) EXPECT_NE(e.scene, kFindMore);
   for (const auto& name : lessonScenes())
     EXPECT_TRUE(std::any_of(INIT.dataMap->data.begin(), INIT.dataMap->data.end(),

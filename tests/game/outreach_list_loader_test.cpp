@@ -12,7 +12,7 @@
 #include "module/mMoreApps/mMoreAppsLoadServer.hpp"
 #include "module/server.hpp"
 #include "tests/support/game_fixture.hpp"
-#include "tests/support/loopback_server.hpp"
+#include "tests/support/loopback_fixture.hpp"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -40,41 +40,15 @@ std::vector<std::string> images(const Json& list, const char* key) {
   return out;
 }
 
-class ListLoader : public GameTest {
+class ListLoader : public LoopbackGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    // The documents folder lies inside a folder of its own, so a write beside it would show.
-    fs::create_directories(documents / "docs");
-    engine::files::setFolder(engine::files::Base::documents, documents / "docs");
-    outreach::setServerAddress(server.address());
-    client = &static_cast<engine::net::CurlHttpClient&>(engine::net::useHttpClient(
-        std::make_unique<engine::net::CurlHttpClient>(engine::net::CurlOptions{.allowLoopbackHttp = true})));
-  }
-  // Runs frames until every request has been answered and handled.
-  void settle() {
-    for (int guard = 0; client->inFlight() > 0 && guard < 1000; ++guard) {
-      ASSERT_TRUE(client->waitForFinished(std::chrono::seconds(10))) << "no answer came";
-      rt->runFrame();
-    }
-    rt->runFrame();
-  }
   void serve(const Json& reply) { server.answer(kList, {200, reply.dump()}); }
   void servePicture(const std::string& name, int status = 200, std::string body = picture()) {
     server.answer(kFolder + name, {status, std::move(body)});
   }
-  // The paths asked, in order.
-  std::vector<std::string> asked() {
-    std::vector<std::string> out;
-    for (auto& s : server.seen()) out.push_back(s.method + " " + s.path);
-    return out;
-  }
   Json stored() { return readDocument("moreapps.txt").value_or(Json()); }
   std::string storedText() { return engine::files::read("moreapps.txt").value_or("(none)"); }
   bool inDocs(const std::string& name) { return fs::exists(documents / "docs" / name); }
-
-  LoopbackServer server;
-  engine::net::CurlHttpClient* client = nullptr;
 };
 
 }  // namespace
@@ -216,9 +190,7 @@ TEST_F(ListLoader, HostilePictureNamesAreDroppedAndNothingIsWrittenOutsideTheDoc
   settle();
   EXPECT_EQ(images(stored(), "apps"), (std::vector<std::string>{"moreapps_fine.png"}));
   EXPECT_EQ(asked(), (std::vector<std::string>{"GET " + kList, "GET " + kFolder + "fine.png"}));
-  std::vector<std::string> around;
-  for (auto& f : fs::directory_iterator(documents.path())) around.push_back(f.path().filename().string());
-  EXPECT_EQ(around, (std::vector<std::string>{"docs"}));
+  EXPECT_EQ(besideDocuments(), (std::vector<std::string>{"docs"}));
   std::vector<std::string> inside;
   for (auto& f : fs::recursive_directory_iterator(documents / "docs")) inside.push_back(f.path().filename().string());
   std::sort(inside.begin(), inside.end());

@@ -22,3 +22,11 @@ TEST(OutreachLinks, OnlyAnAppsOwnSchemeOpensAnApp) {
     EXPECT_FALSE(outreach::isAppScheme(no)) << no;
   EXPECT_FALSE(outreach::isAppScheme(tooLong));
 }
+
+TEST(OutreachLinks, AQueryValueIsPercentEncodedButForTheUnreservedCharacters) {
+  EXPECT_EQ(outreach::encodeQueryValue("www.example.org/a/?index=3&b=c d"),
+            "www.example.org%2Fa%2F%3Findex%3D3%26b%3Dc%20d");
+  EXPECT_EQ(outreach::encodeQueryValue("AZaz09-._~"), "AZaz09-._~");
+  EXPECT_EQ(outreach::encodeQueryValue("\xc3\xa9%+#\n"), "%C3%A9%25%2B%23%0A");
+  EXPECT_EQ(outreach::encodeQueryValue(""), "");
+}

@@ -16,6 +16,7 @@
 #include "class/classFunction/names.hpp"
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/support/case_name.hpp"
 
 using namespace engine::headless;
 
@@ -232,7 +233,7 @@ TEST_P(ShoppingHop, AWrongGoodHopsInWholeCyclesThenTheComfortThenItGoesBackAndTh
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShoppingHop,
                          ::testing::Values(HopCase{0, 1}, HopCase{150, 1}, HopCase{600, 2}, HopCase{1100, 3}),
-                         [](const auto& info) { return "t" + std::to_string(static_cast<int>(info.param.t)); });
+                         [](const auto& info) { return caseName("t", static_cast<int>(info.param.t)); });
 
 TEST_F(Shopping, TheLastCopyPraisesASecondAfterItLandsAndLeavesTheIdleTimerToTheSceneChanger) {
   auto* l = openAll(SelectAllItem::Fixed{"toys", "car", 3});

@@ -270,10 +270,11 @@ TEST_F(Storage, BadArgumentsFailTheCallBeforeAnyFileIsTouched) {
   EXPECT_TRUE(throwsWith([&] { dataTable::saveTable(Json(5), "../x", Base::resources); }, "'saveTable' invalid table"));
   EXPECT_TRUE(throwsWith([&] { dataTable::saveTable(Json("text"), "t.json"); }, "'saveTable' invalid table"));
   EXPECT_FALSE(fs::exists(documents / "t.json"));
-  for (auto [value, type] : std::vector<std::pair<Json, std::string>>{
+  // A plain pair rather than a structured binding, which clang 14's lambdas cannot capture.
+  for (const auto& c : std::vector<std::pair<Json, std::string>>{
            {Json(5), "number"}, {Json("x"), "string"}, {Json(true), "boolean"}, {Json(), "nil"}})
-    EXPECT_TRUE(throwsWith([&] { dataTable::printTable(value); },
-                           "Bad argument 1 to 'printTable' (table expected, got " + type + ")"));
+    EXPECT_TRUE(throwsWith([&] { dataTable::printTable(c.first); },
+                           "Bad argument 1 to 'printTable' (table expected, got " + c.second + ")"));
 }
 
 TEST_F(Storage, PrintTableListsNestedTablesToAnyDepthOnlyWithDebugOn) {

@@ -28,7 +28,7 @@ JSON
 serving=$!
 trap 'kill $serving 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
-address=$(cat "$work/address")
+address=$(head -n 1 "$work/address")
 docs="$work/out/documents"
 "$game" --headless --scene scene.publisherTest --server "$address" --seconds 10 --documents "$docs" > "$work/run.log"
 listed=$(grep -o '"image":"[^"]*"' "$docs/moreapps.txt" | tr '\n' ' ')

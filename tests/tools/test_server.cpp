@@ -2,7 +2,8 @@
 // the outreach services. TABLE is a JSON object from request path (query included) to an answer,
 // {"status": 200, "file": "picture.png"} (a file beside the table) or {"status": 500, "body": "text"}; other
 // paths get 404. It prints its address ("http://127.0.0.1:PORT") on a line of its own once it listens, then
-// serves until it is stopped or SECONDS (60 by default) have passed.
+// serves until it is stopped or SECONDS (60 by default) have passed, printing a line "METHOD PATH" for each
+// request it has had (within 20 ms of answering it).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", server.address().c_str());
   std::fflush(stdout);
-  std::this_thread::sleep_for(std::chrono::seconds(argc > 2 ? std::stoi(argv[2]) : 60));
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(argc > 2 ? std::stoi(argv[2]) : 60);
+  size_t printed = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    auto seen = server.seen();
+    for (; printed < seen.size(); ++printed) std::printf("%s %s\n", seen[printed].method.c_str(), seen[printed].path.c_str());
+    std::fflush(stdout);
+  }
   return 0;
 }
