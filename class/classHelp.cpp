@@ -146,10 +146,7 @@ bool busy() {
 
 void removeAll() {
   State& s = state();
-  classFunction::cancelAllTransitions(s.transitions);
-  classFunction::cancelAllTimers(s.timers);
-  s.transitions = {};
-  s.timers = {};
+  classFunction::dropAll(s.transitions, s.timers);
   if (auto b = s.holder.lock()) b->endCut();
   engine::audio().stop(kCountChannel);
   s.busy = false;

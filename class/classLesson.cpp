@@ -30,10 +30,7 @@ classFunction::TimerTable& timers() {
 }
 
 void removeAll() {
-  classFunction::cancelAllTransitions(transitions());
-  classFunction::cancelAllTimers(timers());
-  transitions() = {};
-  timers() = {};
+  classFunction::dropAll(transitions(), timers());
   engine::audio().stop(2);
 }
 

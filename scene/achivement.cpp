@@ -245,9 +245,7 @@ void AchivementScene::land(bool keepVisible) {
 void AchivementScene::hide(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
     if (emitter_) emitter_->stop();
-    classFunction::clearAudio(sounds_);
-    classFunction::clearTimer(timers_);
-    classFunction::clearTransition(transitions_);
+    classFunction::clearTables(sounds_, timers_, transitions_);
     return;
   }
   engine::after(kRemoveAfterHide, [] { engine::scenes().removeScene("scene.achivement", INIT.shouldRecycle); });

@@ -41,6 +41,18 @@ void installExitHandler() {
   });
 }
 
+namespace {
+
+// Scales o, corrects it for the aspect and stands it with its bottom on y = bottom, its centre at x.
+void standCorrected(engine::DisplayObject& o, double scale, double x, double bottom) {
+  o.setScale(scale);
+  classFunction::changeRatio(&o);
+  o.x = x;
+  o.y = bottom - o.height() * o.yScale / 2;
+}
+
+}  // namespace
+
 void buildOverlay(const LoadVariant& v) {
   auto layer = std::make_shared<engine::Group>();
   layer->name = "layerControl";
@@ -51,29 +63,21 @@ void buildOverlay(const LoadVariant& v) {
   motherOptions.groupParent = layer.get();
   auto mother = classCharacter::newCharacter(motherOptions);
   mother->name = "tolvoMother";
-  mother->setScale(0.5);
-  classFunction::changeRatio(mother);
-  mother->x = 65;
-  mother->y = 470 - mother->height() * mother->yScale / 2;
+  standCorrected(*mother, 0.5, 65, 470);
   INIT.tolvoMother = mother;
 
   auto mascotOptions = classCharacter::mascotOptions();
   mascotOptions.groupParent = layer.get();
   auto mascot = classCharacter::newCharacter(mascotOptions);
   mascot->name = "tolvo";
-  mascot->setScale(0.55);
-  classFunction::changeRatio(mascot);
-  mascot->x = v.mascotX;
-  mascot->y = v.mascotBottom - mascot->height() * mascot->yScale / 2;
+  standCorrected(*mascot, 0.55, v.mascotX, v.mascotBottom);
   INIT.tolvo = mascot;
 
   auto cart = classCreate::createCartTolvo();
   cart->name = "cart";
   layer->add(cart);
-  cart->setScale(0.55);
-  classFunction::changeRatio(cart);
+  standCorrected(*cart, 0.55, 0, v.cartBottom);
   cart->x = v.cartLeft + cart->width() * cart->xScale / 2;
-  cart->y = v.cartBottom - cart->height() * cart->yScale / 2;
   INIT.cart = cart;
 
   auto menu = newLayerButton();

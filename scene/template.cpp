@@ -214,12 +214,7 @@ void TemplateScene::demonstrate() {
 
 void TemplateScene::hide(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
-    classFunction::clearAudio(sounds);
-    classFunction::clearTimer(timers);
-    classFunction::clearTransition(transitions);
-    sounds = {};
-    timers = {};
-    transitions = {};
+    classFunction::clearTables(sounds, timers, transitions);
     return;
   }
   // Removed under the name it was opened by, so that it does not linger hidden.

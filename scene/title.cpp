@@ -225,12 +225,12 @@ void TitleScene::startPlay() {
                   engine::after(500, [] {
                     if (INIT.tolvo) INIT.tolvo->action(std::string("dayxe"));
                     if (INIT.tolvoMother) INIT.tolvoMother->action(2);
-                    if (INIT.tolvoMother) engine::tween(INIT.tolvoMother, {.x = 60}, {.time = 1000});
+                    if (INIT.tolvoMother) engine::tween(INIT.tolvoMother, {.x = kShopMotherX}, {.time = 1000});
                     if (INIT.cart)
-                      engine::tween(INIT.cart, {.x = 110 + INIT.cart->width() * INIT.cart->xScale / 2},
+                      engine::tween(INIT.cart, {.x = kShopCartLeft + INIT.cart->width() * INIT.cart->xScale / 2},
                                     {.time = 1000});
                     if (INIT.tolvo)
-                      engine::tween(INIT.tolvo, {.x = 60}, {.time = 1000, .onComplete = [] {
+                      engine::tween(INIT.tolvo, {.x = kShopMascotX}, {.time = 1000, .onComplete = [] {
                         if (INIT.tolvo) INIT.tolvo->action(1);
                         if (INIT.tolvoMother) INIT.tolvoMother->action(1);
                       }});
@@ -278,9 +278,7 @@ void TitleScene::soundSwitched(bool on) {
 void TitleScene::hide(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
     plimbTransition::removeAll();
-    classFunction::clearAudio(sounds_);
-    classFunction::clearTimer(timers_);
-    classFunction::clearTransition(transitions_);
+    classFunction::clearTables(sounds_, timers_, transitions_);
     engine::cancel(noticeTimer_);
     engine::cancel(noticeFade_);
     return;

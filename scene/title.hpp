@@ -18,6 +18,10 @@ class CheckBox;
 
 class TitleScene : public engine::Scene {
  public:
+  // Where Play's walk-in leaves the overlay's mother and mascot (x of their centres) and the cart (x of its left
+  // edge): where they stand beside every lesson.
+  static constexpr double kShopMotherX = 60, kShopMascotX = 60, kShopCartLeft = 110;
+
   void create(const std::any& params) override;
   void show(engine::ScenePhase phase) override;
   void hide(engine::ScenePhase phase) override;

@@ -40,4 +40,20 @@ void clearTransition(TransitionTable& table) { clearTwoPasses(&table, cancelTran
 void cancelAllTimers(const TimerTable& table) { endEvery(table, cancelTimer); }
 void cancelAllTransitions(const TransitionTable& table) { endEvery(table, cancelTransition); }
 
+void clearTables(AudioTable& sounds, TimerTable& timers, TransitionTable& transitions) {
+  clearAudio(sounds);
+  clearTimer(timers);
+  clearTransition(transitions);
+  sounds = {};
+  timers = {};
+  transitions = {};
+}
+
+void dropAll(TransitionTable& transitions, TimerTable& timers) {
+  cancelAllTransitions(transitions);
+  cancelAllTimers(timers);
+  transitions = {};
+  timers = {};
+}
+
 }  // namespace classFunction

@@ -32,5 +32,10 @@ void clearTransition(TransitionTable& table);
 void cancelAllTimers(const TimerTable& table);
 // Cancels every transition of the table, numbered and named, and leaves the table unchanged.
 void cancelAllTransitions(const TransitionTable& table);
+// A scene's three tables as it begins to hide: every sound disposed of, every timer and transition cancelled
+// (clearAudio, clearTimer, clearTransition), then the tables dropped.
+void clearTables(AudioTable& sounds, TimerTable& timers, TransitionTable& transitions);
+// A module's removeAll of its lists: cancels every transition and every timer of them, then empties both.
+void dropAll(TransitionTable& transitions, TimerTable& timers);
 
 }  // namespace classFunction

@@ -67,12 +67,21 @@ Json defaultLocalData() {
   return j;
 }
 
+namespace {
+
+// A record that is no object at all gives way to the defaults, every key of them repaired.
+bool replacedWhole(Json& record, Json defaults, int& repaired) {
+  if (record.is_object()) return false;
+  record = std::move(defaults);
+  repaired = static_cast<int>(record.size());
+  return true;
+}
+
+}  // namespace
+
 int completeOptions(Json& record) {
-  if (!record.is_object()) {
-    record = defaultOptions();
-    return static_cast<int>(record.size());
-  }
   int repaired = 0;
+  if (replacedWhole(record, defaultOptions(), repaired)) return repaired;
   auto isBool = [](const Json& v) { return v.is_boolean(); };
   for (const char* s : kSwitches) keep(record, s, true, isBool, repaired);
   keep(record, "onlineTime", 0, isCount, repaired);
@@ -80,11 +89,8 @@ int completeOptions(Json& record) {
 }
 
 int completeLocalData(Json& record) {
-  if (!record.is_object()) {
-    record = defaultLocalData();
-    return static_cast<int>(record.size());
-  }
   int repaired = 0;
+  if (replacedWhole(record, defaultLocalData(), repaired)) return repaired;
   auto isNumber = [](const Json& v) { return v.is_number(); };
   keep(record, "level", 1, isNumber, repaired);
   keep(record, "loginGG", false, [](const Json& v) { return v.is_boolean(); }, repaired);

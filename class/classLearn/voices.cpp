@@ -134,10 +134,7 @@ VoiceTime learnMultiVoice(const std::vector<Piece>& pieces) {
 
 void removeAll() {
   ModuleState& s = state();
-  classFunction::cancelAllTransitions(s.transitions);
-  classFunction::cancelAllTimers(s.timers);
-  s.transitions = {};
-  s.timers = {};
+  classFunction::dropAll(s.transitions, s.timers);
   engine::audio().stop(kQuestionChannel);
 }
 

@@ -51,6 +51,12 @@ struct Row {
 Row lay(engine::Group& group, std::vector<std::shared_ptr<engine::DisplayObject>> cards,
         const std::vector<double>& xs, const Layout& layout);
 
+// The group of card i (from 0) of a row of cards, or nothing past the last (for the test oracles).
+template <class Card>
+std::shared_ptr<engine::Group> cardGroup(const std::vector<Card>& cards, size_t i) {
+  return i < cards.size() ? cards[i].group : nullptr;
+}
+
 // A numeral card: the picture prefix + value + ".png" in a group ("card" + idx) centred on it.
 struct NumeralCard {
   std::shared_ptr<engine::Group> group;     // takes the taps and flies

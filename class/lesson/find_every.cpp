@@ -50,3 +50,15 @@ std::optional<size_t> FindEvery::firstWrong() const {
     if (!taken_[i] && !isRight(i)) return i;
   return std::nullopt;
 }
+
+std::optional<Move> FindEvery::nextMove(const ObjectAt& at, bool intoCart) const {
+  const auto i = nextRight();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{at(*i), {}, intoCart};
+}
+
+std::optional<Move> FindEvery::wrongMove(const ObjectAt& at) const {
+  const auto i = firstWrong();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{at(*i), {}};
+}

@@ -44,6 +44,13 @@ class FindEvery : public LessonHelper {
   // The first object not taken that is not of the kind.
   std::optional<size_t> firstWrong() const;
 
+  // The test oracle's moves, read off these fields: a tap on the object the demonstration would take next
+  // (flying into the mascot's cart where the lesson's take does), or on the first wrong one; nothing unless
+  // the lesson is open. at(i) is the display object the child taps for object i.
+  using ObjectAt = std::function<std::shared_ptr<engine::DisplayObject>(size_t)>;
+  std::optional<Move> nextMove(const ObjectAt& at, bool intoCart = false) const;
+  std::optional<Move> wrongMove(const ObjectAt& at) const;
+
  private:
   void visit(size_t from);
   void finish(Solver who);

@@ -37,6 +37,13 @@ void Flight::swapIn(engine::DisplayObject& card, const Home& home, engine::Displ
   target.visible = true;
 }
 
+bool Flight::settle(bool right, const std::shared_ptr<engine::DisplayObject>& card, const Home& home,
+                    engine::DisplayObject& target, const SendBack& how) {
+  if (right) swapIn(*card, home, target);
+  else sendBack(card, home, how);
+  return right;
+}
+
 void Flight::sendBack(const std::shared_ptr<engine::DisplayObject>& card, const Home& home, const SendBack& how,
                       std::function<void()> then) {
   auto done = std::make_shared<std::function<void()>>(std::move(then));

@@ -52,6 +52,10 @@ class Flight : public LessonHelper {
   // when none is given).
   void sendBack(const std::shared_ptr<engine::DisplayObject>& card, const Home& home, const SendBack& how,
                 std::function<void()> then = {});
+  // A card landed on the target it was flown to: a right one is swapped in for the target (true), a wrong
+  // one sent back as `how` says (false).
+  bool settle(bool right, const std::shared_ptr<engine::DisplayObject>& card, const Home& home,
+              engine::DisplayObject& target, const SendBack& how);
 
   // The point in the card's parent on which the card lands.
   static engine::Point landingPoint(const engine::DisplayObject& card, const engine::DisplayObject& target);

@@ -24,6 +24,18 @@ constexpr double kBarSlide = 500;
 constexpr double kQuestionDelay = 500;   // the bar's arrival to the question
 constexpr double kRemoveAfterHide = 1000;
 
+// A handle into a table, under name or numbered. An earlier handle under the same name stays in the table
+// too, so it still ends at will-hide.
+template <class Table, class Id>
+void keepIn(Table& table, Id id, const std::string& name) {
+  if (name.empty()) {
+    table.add(id);
+    return;
+  }
+  if (const auto* old = table.find(name)) table.add(*old);
+  table.set(name, id);
+}
+
 // Where the corrected content stands: the 800 x 480 design space centred on the screen.
 engine::Point contentPlace() {
   return {400 - 800 * INIT.contentScaleX / 2, 240 - 480 * INIT.contentScaleY / 2};
@@ -132,12 +144,7 @@ void LessonFrame::hide(engine::ScenePhase phase) {
     setPhase(LessonPhase::leaving);
     demoDeferred_ = false;
     if (row_.removeAllOnHide) plimbTransition::removeAll();
-    classFunction::clearAudio(sounds);
-    classFunction::clearTimer(timers);
-    classFunction::clearTransition(transitions);
-    sounds = {};
-    timers = {};
-    transitions = {};
+    classFunction::clearTables(sounds, timers, transitions);
     if (emitter) emitter->stop();
     // The countdown calls back into this visit: a lesson left by any road must not demonstrate after it.
     stopIdle();
@@ -177,24 +184,9 @@ engine::TweenId LessonFrame::move(const std::shared_ptr<engine::DisplayObject>& 
   return id;
 }
 
-void LessonFrame::keep(engine::TimerId id, const std::string& name) {
-  // An earlier handle under the same name stays in the table too, so it still ends at will-hide.
-  if (!name.empty()) {
-    if (const auto* old = timers.find(name)) timers.add(*old);
-    timers.set(name, id);
-  } else {
-    timers.add(id);
-  }
-}
+void LessonFrame::keep(engine::TimerId id, const std::string& name) { keepIn(timers, id, name); }
 
-void LessonFrame::keep(engine::TweenId id, const std::string& name) {
-  if (!name.empty()) {
-    if (const auto* old = transitions.find(name)) transitions.add(*old);
-    transitions.set(name, id);
-  } else {
-    transitions.add(id);
-  }
-}
+void LessonFrame::keep(engine::TweenId id, const std::string& name) { keepIn(transitions, id, name); }
 
 // ------------------------------------------------------------------ lock and phase
 
@@ -393,6 +385,13 @@ void LessonFrame::startDemonstration() {
   busy_ = true;
   if (INIT.layerAutoRun) INIT.layerAutoRun->stopAutoRun();
   demonstrate();
+}
+
+// ------------------------------------------------------------------ the oracle
+
+std::optional<Move> LessonFrame::tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o) const {
+  if (phase_ != LessonPhase::open || !o) return std::nullopt;
+  return Move{o, {}};
 }
 
 // ------------------------------------------------------------------ aiming

@@ -76,6 +76,8 @@ class LessonFrame : public StreetScene {
     std::vector<std::shared_ptr<engine::DisplayObject>> plates;
   };
   virtual Sight sight() const { return {}; }
+  // An oracle's tap on an object, offered only while the lesson is open (nothing for no object).
+  std::optional<Move> tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o) const;
 
   // ---- the tree (back to front inside `root`): backdrop, zoom, stage; `content` is the first child of stage
   std::shared_ptr<engine::Group> root, backdrop, zoom, stage, content;

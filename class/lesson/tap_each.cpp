@@ -13,6 +13,20 @@ std::optional<size_t> TapEach::next() const {
   return std::nullopt;
 }
 
+std::optional<Move> TapEach::nextMove() const {
+  const auto i = next();
+  if (phase() != LessonPhase::open || !i) return std::nullopt;
+  return Move{objects_[*i], {}};
+}
+
+bool TapEach::timedFirst(size_t i, Solver who) const {
+  return who == Solver::demo && options_.pace == Pace::timed && i == 0;
+}
+
+double TapEach::length(size_t i, Solver who, double voice) const {
+  return voice + (timedFirst(i, who) ? options_.demoFirstTail : options_.stepTail);
+}
+
 void TapEach::tapped(size_t i) {
   spent_[i] = true;
   acknowledge(objects_[i], {.click = options_.click, .burstGroup = options_.burstGroup,

@@ -39,6 +39,10 @@ class TapEach : public LessonHelper {
     double demoBurstDelay = 0;                  // 0: every 200 ms
     Pace pace = Pace::chained;
     double timedGap = 500;  // timed: ms from the end of a step's voice to the next object's turn
+    // How long a step lasts beyond its voice (what length() gives the lesson for its transition)...
+    double stepTail = 500;
+    // ...but a timed demonstration's first step, which lasts its voice and this.
+    double demoFirstTail = 0;
     // The demonstration's step on the last object lowers the lock as it ends.
     bool demoLastUnlocks = false;
     Step step;
@@ -56,6 +60,12 @@ class TapEach : public LessonHelper {
 
   // The first object not yet done (nor under way), in the order added.
   std::optional<size_t> next() const;
+  // The test oracle: a tap on that object while the lesson is open.
+  std::optional<Move> nextMove() const;
+  // How long the step on object i lasts, given its voice's length (see stepTail).
+  double length(size_t i, Solver who, double voice) const;
+  // Whether that step is a timed demonstration's first.
+  bool timedFirst(size_t i, Solver who) const;
   size_t doneCount() const { return done_; }
   size_t size() const { return objects_.size(); }
   bool spent(size_t i) const { return spent_[i]; }

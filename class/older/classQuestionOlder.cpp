@@ -55,4 +55,12 @@ void OlderQuestionBar::removeStory() {
   remove();
 }
 
+std::shared_ptr<OlderQuestionBar> OlderQuestionBar::framed(const OlderQuestionOptions& o) {
+  auto bar = std::make_shared<OlderQuestionBar>();
+  bar->file = o.file;
+  bar->bg = engine::newImage(bar.get(), "images/bg/bg_question.png");
+  bar->bg->setPosition(400, 25);
+  return bar;
+}
+
 }  // namespace classQuestionOlder

@@ -43,6 +43,8 @@ class OlderQuestionBar : public classQuestion::BarBase {
   // The clip's length; nothing when voices were off at build.
   std::optional<double> getPlayDurationAudio() const { return audioLength; }
 
+  // The bar's start, for both builders: the file kept and the frame at (400, 25).
+  static std::shared_ptr<OlderQuestionBar> framed(const OlderQuestionOptions& o);
   // Loads the clip and its length when voices are on, and makes the bar its own touch listener.
   void finishBuild();
 

@@ -10,6 +10,7 @@
 
 #include "class/classFunction/aspect.hpp"
 #include "class/classFunction/layout.hpp"
+#include "class/lesson/answer_row.hpp"
 #include "class/lesson/draw.hpp"
 #include "class/lesson/tint_steps.hpp"
 #include "engine/random.hpp"
@@ -190,14 +191,8 @@ void ColorSchool::teardown() {
   for (auto& b : brushes) b.group->remove();
 }
 
-std::optional<Move> ColorSchool::nextMove() const {
-  if (phase() != LessonPhase::open || pots.empty()) return std::nullopt;
-  return Move{pots[0].group, {}};
-}
+std::optional<Move> ColorSchool::nextMove() const { return tapWhileOpen(answerRow::cardGroup(pots, 0)); }
 
-std::optional<Move> ColorSchool::wrongMove() const {
-  if (phase() != LessonPhase::open || pots.size() < 2) return std::nullopt;
-  return Move{pots[1].group, {}};
-}
+std::optional<Move> ColorSchool::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(pots, 1)); }
 
 std::unique_ptr<LessonFrame> makeColorSchool() { return std::make_unique<ColorSchool>(); }

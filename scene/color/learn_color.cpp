@@ -96,11 +96,7 @@ void LearnColor::teardown() {
   if (cabinet) cabinet->removeObject();
 }
 
-std::optional<Move> LearnColor::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].picture, {}};
-}
+std::optional<Move> LearnColor::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight LearnColor::sight() const {
   Sight s;

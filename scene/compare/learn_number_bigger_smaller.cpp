@@ -23,6 +23,7 @@ void LearnNumberBiggerSmaller::build() {
   taps.setOptions({.burstGroup = stage,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
+                   .stepTail = kLightUp,
                    .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& n : numerals) taps.add(n.picture);
   question.text = "Let's compare 2 numbers.";
@@ -37,17 +38,12 @@ double LearnNumberBiggerSmaller::teach(size_t i, Solver who, TapEach::Done done)
   const double t = explain(i);
   // The demonstration lights the left numeral in the sentence's length alone; every other lighting-up takes
   // 500 ms more.
-  const double length = who == Solver::demo && i == 0 ? t : kLightUp + t;
-  move(numerals[i].picture, {.alpha = 1}, {.time = length, .onComplete = [done] { done(true); }});
+  move(numerals[i].picture, {.alpha = 1}, {.time = taps.length(i, who, t), .onComplete = [done] { done(true); }});
   return t;
 }
 
 void LearnNumberBiggerSmaller::demonstrate() { taps.demonstrate(); }
 
-std::optional<Move> LearnNumberBiggerSmaller::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{numerals[*i].picture, {}};
-}
+std::optional<Move> LearnNumberBiggerSmaller::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnNumberBiggerSmaller() { return std::make_unique<LearnNumberBiggerSmaller>(); }

@@ -12,23 +12,13 @@ const LessonRow MakeEqualGroupRow{.scene = "scene.compare.make_equal_group",
 namespace {
 
 const std::array<std::string_view, 6> kCategories{"clothes", "foods", "fruits", "schools", "toys", "vegetables"};
-// The two cabinets, three levels of five slots each; only the upper two levels are ever used. Their tops stand
-// clear of the question bar.
-shelfFill::ShelfSpec cabinet(int k) {
-  return {.type = 800, .compartments = 2, .sx = 0.45, .sy = 0.5, .x = 190 + (k - 1) * 420.0, .y = 248,
-          .cellWidth = 60, .cellHeight = 50};
-}
+// On the two cabinets only the upper two levels are ever used.
 constexpr double kThingScale = 0.2;
-// The label under each cabinet (a group at 0.5 holding the card and its stick), and the count's numeral.
-constexpr std::array<engine::Point, 2> kLabels{{{230, 270}, {650, 270}}};
-constexpr engine::Point kLabelCard{127, 195}, kLabelStick{71, 23.5};
-constexpr double kLabelScale = 0.5;
+// The count's numeral under each cabinet's label.
 constexpr std::array<engine::Point, 2> kNumerals{{{293, 400}, {713, 400}}};
 constexpr double kNumeralScale = 0.5;
 // A move across flies this long.
 constexpr double kFlight = 500;
-// The cabinet picture's centre and its bottom level's middle, down the picture.
-constexpr double kPictureCentreY = 375, kBottomLevelY = (475 + 650) / 2.0;
 
 }  // namespace
 
@@ -45,7 +35,7 @@ int MakeEqualGroup::placeOn(int c1, int c2, int n, int coin) {
 int MakeEqualGroup::drawCount() { return 2 * static_cast<int>(engine::random(2, 9)); }
 
 void MakeEqualGroup::build() {
-  for (int k = 1; k <= 2; ++k) shelves[static_cast<size_t>(k - 1)] = shelfFill::build(*content, cabinet(k));
+  cabinets.build(*content);
   const int n = startOn_ ? static_cast<int>(startOn_->size()) : drawCount();
   category = std::string(kCategories[static_cast<size_t>(engine::random(1, static_cast<int64_t>(kCategories.size())) - 1)]);
 
@@ -68,16 +58,7 @@ void MakeEqualGroup::build() {
                                     .onTap = [this, i] { tapped(i); },
                                     .onDrop = [this, i](engine::Point centre) { dropped(i, centre); }});
 
-  for (size_t k = 0; k < 2; ++k) {
-    labels[k] = engine::newGroup(content.get());
-    labels[k]->name = "label" + std::to_string(k + 1);
-    labels[k]->setPosition(kLabels[k].x, kLabels[k].y);
-    labels[k]->setScale(kLabelScale);
-    engine::newImage(labels[k].get(), "images/scene/other/label/label1_small.png")
-        ->setPosition(kLabelCard.x, kLabelCard.y);
-    engine::newImage(labels[k].get(), "images/scene/other/label/stick1_small.png")
-        ->setPosition(kLabelStick.x, kLabelStick.y);
-  }
+  for (int k = 1; k <= 2; ++k) labels[static_cast<size_t>(k - 1)] = twoCabinets::newTag(*content, k);
   redrawNumerals();
 
   question.text = "Let's make these groups equal.";
@@ -90,7 +71,7 @@ int MakeEqualGroup::count(int k) const {
   return c;
 }
 
-int MakeEqualGroup::slotOf(size_t i) const { return shelf(things[i].pos).isShelfSlot(*things[i].picture).value_or(0); }
+int MakeEqualGroup::slotOf(size_t i) const { return cabinets.slotOf(*things[i].picture, things[i].pos); }
 
 double MakeEqualGroup::lift(size_t i) const {
   return things[i].dataImage ? things[i].dataImage->height * kThingScale / 2 : 0;
@@ -122,51 +103,24 @@ void MakeEqualGroup::tapped(size_t i) {
 }
 
 void MakeEqualGroup::dropped(size_t i, engine::Point centre) {
-  int target = 0;
-  if (DragGate::over(centre, shelf(1))) target = 1;
-  else if (DragGate::over(centre, shelf(2))) target = 2;
+  const int target = cabinets.over(centre);
   if (target == 0) {
     drags().refuse(things[i].picture);
     return;
   }
   if (target == things[i].pos || count(target) >= kFull) {
-    backToSlot(i, comfort());
+    cabinets.backToSlot(things[i].picture, things[i].pos, lift(i), comfort(), [this] { reopen(); });
     return;
   }
   moveAcross(i, [this] { movedByChild(); });
 }
 
-void MakeEqualGroup::backToSlot(size_t i, double ms) {
-  const int slot = slotOf(i);
-  const classShelf::ShelfSlot* s = shelf(things[i].pos).getSlotXY(slot);
-  if (!s) {
-    reopen();
-    return;
-  }
-  move(things[i].picture, {.x = s->x, .y = s->y}, {.time = ms, .onComplete = [this, i, slot] {
-         shelf(things[i].pos).setObject(things[i].picture, {.idx = slot, .pos = "bottom", .px = lift(i)});
-         reopen();
-       }},
-       "transThing");
-}
-
 void MakeEqualGroup::moveAcross(size_t i, std::function<void()> done) {
   Thing& t = things[i];
-  shelf(t.pos).clearObject(slotOf(i));
-  const int to = 3 - t.pos;
-  const std::optional<int> slot = shelf(to).getIdx();
-  t.pos = to;
+  const int from = t.pos;
+  t.pos = 3 - from;
   redrawNumerals();
-  const classShelf::ShelfSlot* s = slot ? shelf(to).getSlotXY(*slot) : nullptr;
-  if (!s) {
-    done();
-    return;
-  }
-  move(t.picture, {.x = s->x, .y = s->y}, {.time = kFlight, .onComplete = [this, i, to, slot, done = std::move(done)] {
-         shelf(to).setObject(things[i].picture, {.idx = *slot, .pos = "bottom", .px = lift(i)});
-         done();
-       }},
-       "transThing");
+  cabinets.moveAcross(t.picture, from, t.pos, lift(i), kFlight, std::move(done));
 }
 
 void MakeEqualGroup::movedByChild() {
@@ -196,8 +150,7 @@ void MakeEqualGroup::demoStep(int k) {
 }
 
 void MakeEqualGroup::teardown() {
-  for (auto& s : shelves)
-    if (s) s->removeObject();
+  cabinets.remove();
   for (auto& t : things) t.picture->remove();
 }
 
@@ -205,10 +158,7 @@ Move MakeEqualGroup::dragTo(size_t i, engine::Point to) const {
   return {things[i].picture, DragGate::path(screenCentre(*things[i].picture), to)};
 }
 
-engine::Point MakeEqualGroup::emptyPlaceOn(int k) const {
-  const auto spec = cabinet(k);
-  return screenPoint({spec.x, spec.y + (kBottomLevelY - kPictureCentreY) * *spec.sy});
-}
+engine::Point MakeEqualGroup::emptyPlaceOn(int k) const { return cabinets.bottomMiddle(k); }
 
 std::optional<Move> MakeEqualGroup::nextMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;
@@ -228,7 +178,7 @@ std::optional<Move> MakeEqualGroup::wrongMove() const {
 
 LessonFrame::Sight MakeEqualGroup::sight() const {
   Sight s;
-  for (const auto& shelf : shelves) s.shown.push_back(shelf->image);
+  for (const auto& shelf : cabinets.shelves) s.shown.push_back(shelf->image);
   for (const auto& n : numerals)
     if (n) s.shown.push_back(n);
   for (const auto& t : things) s.counted.push_back(t.picture);

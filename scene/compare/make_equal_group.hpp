@@ -15,6 +15,7 @@
 #include "class/classShelf.hpp"
 #include "class/lesson/lesson_frame.hpp"
 #include "engine/picture.hpp"
+#include "scene/compare/two_cabinets.hpp"
 #include "source/dataImage.hpp"
 
 class MakeEqualGroup final : public LessonFrame {
@@ -40,14 +41,15 @@ class MakeEqualGroup final : public LessonFrame {
   };
 
   std::string category;
-  std::array<std::shared_ptr<classShelf::Shelf>, 2> shelves;  // the left cabinet, then the right
+  TwoCabinets cabinets{*this};
+  std::array<std::shared_ptr<classShelf::Shelf>, 2>& shelves = cabinets.shelves;  // the left, then the right
   std::vector<Thing> things;                                   // in creation order
   std::array<std::shared_ptr<engine::Group>, 2> labels;
   std::array<std::shared_ptr<engine::Picture>, 2> numerals;    // the counts under the cabinets
 
   // The number of things cabinet k (1 or 2) holds.
   int count(int k) const;
-  classShelf::Shelf& shelf(int k) const { return *shelves[static_cast<size_t>(k - 1)]; }
+  classShelf::Shelf& shelf(int k) const { return cabinets.shelf(k); }
   // The slot a thing holds on its cabinet.
   int slotOf(size_t i) const;
   // The cabinet the demonstration takes from: the fuller one.
@@ -72,8 +74,6 @@ class MakeEqualGroup final : public LessonFrame {
   void redrawNumerals();
   void tapped(size_t i);
   void dropped(size_t i, engine::Point centre);
-  // Back to the centre of its own slot over ms, seated there again, the lesson open.
-  void backToSlot(size_t i, double ms);
   // Thing i goes to the other cabinet's first free slot; then done.
   void moveAcross(size_t i, std::function<void()> done);
   void movedByChild();

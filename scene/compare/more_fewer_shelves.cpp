@@ -200,11 +200,7 @@ void MoreFewerShelves::teardown() {
 
 std::optional<Move> MoreFewerShelves::nextMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;
-  if (kind_ == Kind::learn) {
-    const auto s = taps.next();
-    if (!s) return std::nullopt;
-    return Move{sides[*s].shelf, {}};
-  }
+  if (kind_ == Kind::learn) return taps.nextMove();
   return Move{sides[rightSide()].shelf, {}};
 }
 

@@ -94,15 +94,9 @@ void NumeralQuiz::praised(size_t i, Solver who) {
       if (j != i) move(numerals[j].picture, {.alpha = 0}, {.time = d});
 }
 
-std::optional<Move> NumeralQuiz::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{numerals[right()].picture, {}};
-}
+std::optional<Move> NumeralQuiz::nextMove() const { return tapWhileOpen(numerals[right()].picture); }
 
-std::optional<Move> NumeralQuiz::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{numerals[wrong()].picture, {}};
-}
+std::optional<Move> NumeralQuiz::wrongMove() const { return tapWhileOpen(numerals[wrong()].picture); }
 
 std::unique_ptr<LessonFrame> makeFindNumberBigger() { return std::make_unique<NumeralQuiz>(kFindNumberBigger); }
 std::unique_ptr<LessonFrame> makeFindNumberSmaller() { return std::make_unique<NumeralQuiz>(kFindNumberSmaller); }

@@ -78,15 +78,9 @@ void AnswerCardLesson::teardown() {
   help.reset();
 }
 
-std::optional<Move> AnswerCardLesson::nextMove() const {
-  if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].group, {}};
-}
+std::optional<Move> AnswerCardLesson::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
 
-std::optional<Move> AnswerCardLesson::wrongMove() const {
-  if (phase() != LessonPhase::open || cards.size() < 2) return std::nullopt;
-  return Move{cards[1].group, {}};
-}
+std::optional<Move> AnswerCardLesson::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 
 LessonFrame::Sight AnswerCardLesson::sight() const {
   Sight s;

@@ -57,18 +57,15 @@ void ChoiceCountAmong::drawColourThings() {
   } else {
     colour = lessonDraw::takeRandom(colours);
   }
-  k = fixedCount_ ? *fixedCount_ : static_cast<int>(engine::random(1, 10));
-  std::vector<int> free = freeSlots();
-  for (int i = 1; i <= kThings; ++i) {
+  drawThings([&](bool isCounted) {
     Thing t;
-    t.slot = lessonDraw::takeRandom(free);
-    t.color = i <= k ? colour : engine::rng().pick(colours);
+    t.color = isCounted ? colour : engine::rng().pick(colours);
     const auto& thing = engine::rng().pick(colourThings::thingsOf(t.color));
     t.name = thing.name;
     t.dheight = thing.height;
     t.picture = engine::newImage(nullptr, thing.image);
-    things.push_back(t);
-  }
+    return t;
+  });
 }
 
 void ChoiceCountAmong::drawItems() {
@@ -81,18 +78,26 @@ void ChoiceCountAmong::drawItems() {
     cate = engine::rng().pick(dataImage::getCategory());
     target = dataImage::getItemFromCate(cate);
   }
-  k = fixedCount_ ? *fixedCount_ : static_cast<int>(engine::random(1, 10));
-  std::vector<int> free = freeSlots();
-  for (int i = 1; i <= kThings; ++i) {
+  drawThings([&](bool isCounted) {
     Thing t;
-    t.slot = lessonDraw::takeRandom(free);
-    auto data = i <= k ? target : dataImage::getItemFromCateExcept(cate, target ? target->name : std::string());
+    auto data = isCounted ? target : dataImage::getItemFromCateExcept(cate, target ? target->name : std::string());
     if (data) {
       t.name = data->name;
       t.dheight = data->height;
     }
     t.picture = engine::newImage(nullptr, data ? data->image : std::string());
-    things.push_back(t);
+    return t;
+  });
+}
+
+void ChoiceCountAmong::drawThings(const std::function<Thing(bool isCounted)>& make) {
+  k = fixedCount_ ? *fixedCount_ : static_cast<int>(engine::random(1, 10));
+  std::vector<int> free = freeSlots();
+  for (int i = 1; i <= kThings; ++i) {
+    const int slot = lessonDraw::takeRandom(free);
+    Thing t = make(i <= k);
+    t.slot = slot;
+    things.push_back(std::move(t));
   }
 }
 

@@ -6,6 +6,7 @@
 // home.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ class ChoiceCountAmong final : public AnswerCardLesson {
  private:
   void drawColourThings();
   void drawItems();
+  // k drawn, then the things on slots drawn from the free ones, each made after its slot: the first k counted.
+  void drawThings(const std::function<Thing(bool isCounted)>& make);
 
   std::optional<int> fixedCount_;
   std::optional<std::string> fixedTarget_;

@@ -178,15 +178,11 @@ void OddOneOut::teardown() {
 }
 
 std::optional<Move> OddOneOut::nextMove() const {
-  auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{items_[*i].picture, {}, intoCart()};
+  return finder_ ? finder_->nextMove([this](size_t i) { return items_[i].picture; }, intoCart()) : std::nullopt;
 }
 
 std::optional<Move> OddOneOut::wrongMove() const {
-  auto i = finder_ ? finder_->firstWrong() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{items_[*i].picture, {}};
+  return finder_ ? finder_->wrongMove([this](size_t i) { return items_[i].picture; }) : std::nullopt;
 }
 LessonFrame::Sight OddOneOut::sight() const {
   Sight s;

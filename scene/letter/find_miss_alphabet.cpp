@@ -95,11 +95,7 @@ void FindMissAlphabet::chosen(size_t a, Solver who) {
 
 void FindMissAlphabet::landed(size_t a, Solver who) {
   Answer& answer = answers[a];
-  if (answer.idx != 1) {
-    flight.sendBack(answer.group, answer.home, kSendBack);
-    return;
-  }
-  Flight::swapIn(*answer.group, answer.home, *letters[faint].picture);
+  if (!flight.settle(answer.idx == 1, answer.group, answer.home, *letters[faint].picture, kSendBack)) return;
   letters[faint].picture->setAlpha(1);
   move(answerGroup, {.alpha = 0}, {.time = kFadeAnswers});
   later(kAfterLanding, [this, who] { solve(who); });
@@ -107,15 +103,9 @@ void FindMissAlphabet::landed(size_t a, Solver who) {
 
 void FindMissAlphabet::demonstrate() { chosen(0, Solver::demo); }
 
-std::optional<Move> FindMissAlphabet::nextMove() const {
-  if (busy()) return std::nullopt;
-  return Move{answers[0].group, {}};
-}
+std::optional<Move> FindMissAlphabet::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0)); }
 
-std::optional<Move> FindMissAlphabet::wrongMove() const {
-  if (busy()) return std::nullopt;
-  return Move{answers[1].group, {}};
-}
+std::optional<Move> FindMissAlphabet::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 1)); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> FindMissAlphabet::sideTaps() const {
   std::vector<std::shared_ptr<engine::DisplayObject>> out;

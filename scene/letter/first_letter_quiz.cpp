@@ -185,11 +185,7 @@ void FirstLetterQuiz::chosen(size_t a, Solver who) {
 
 void FirstLetterQuiz::landed(size_t a, Solver who) {
   Answer& answer = answers[a];
-  if (answer.idx != 1) {
-    flight.sendBack(answer.group, answer.home, kSendBack);
-    return;
-  }
-  Flight::swapIn(*answer.group, answer.home, *gap());
+  if (!flight.settle(answer.idx == 1, answer.group, answer.home, *gap(), kSendBack)) return;
   if (set_.missing == FirstLetterQuizSet::Missing::laterLetter) {
     hideNumber->setAlpha(1);
   } else {
@@ -207,15 +203,9 @@ void FirstLetterQuiz::landed(size_t a, Solver who) {
 
 void FirstLetterQuiz::demonstrate() { chosen(0, Solver::demo); }
 
-std::optional<Move> FirstLetterQuiz::nextMove() const {
-  if (busy()) return std::nullopt;
-  return Move{answers[0].group, {}};
-}
+std::optional<Move> FirstLetterQuiz::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0)); }
 
-std::optional<Move> FirstLetterQuiz::wrongMove() const {
-  if (busy()) return std::nullopt;
-  return Move{answers[1].group, {}};
-}
+std::optional<Move> FirstLetterQuiz::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 1)); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> FirstLetterQuiz::sideTaps() const {
   if (asksForItem()) return {poster};

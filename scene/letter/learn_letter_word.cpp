@@ -51,9 +51,7 @@ void LearnLetterWord::build() {
   poster->setScale(kPosterScale);
   poster->setAlpha(0);
 
-  question.text = "Let's learn the letter " + letterKit::capital(letter) + ".";
-  question.file = "voice_learn_letter_word";
-  question.file2 = classLearn::Piece("letters", std::string(1, letter));
+  letterKit::askAboutLetter(question, "Let's learn the letter ", "voice_learn_letter_word", letter);
 }
 
 void LearnLetterWord::demonstrate() {

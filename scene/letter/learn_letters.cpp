@@ -88,11 +88,7 @@ void LearnLetters::teardown() {
   if (shelf) shelf->removeObject();
 }
 
-std::optional<Move> LearnLetters::nextMove() const {
-  auto i = taps.next();
-  if (!i) return std::nullopt;
-  return Move{letters[*i].picture, {}};
-}
+std::optional<Move> LearnLetters::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight LearnLetters::sight() const {
   Sight s;

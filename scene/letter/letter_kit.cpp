@@ -30,6 +30,13 @@ char drawLetter(std::string_view list) {
 
 std::string capital(char letter) { return std::string(1, char(std::toupper(static_cast<unsigned char>(letter)))); }
 
+void askAboutLetter(classQuestion::QuestionOptions& question, std::string_view text, std::string_view file,
+                    char letter) {
+  question.text = std::string(text) + capital(letter) + ".";
+  question.file = std::string(file);
+  question.file2 = classLearn::Piece("letters", std::string(1, letter));
+}
+
 std::string bigCapitalPath(char letter) { return "images/letter/upper/" + capital(letter) + ".png"; }
 
 std::optional<dataImage::AlphabetEntry> drawEntry(const dataImage::AlphabetIndex& index, char letter) {

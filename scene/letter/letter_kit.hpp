@@ -18,6 +18,7 @@
 
 #include "class/classCreate/word.hpp"
 #include "class/classHelp.hpp"
+#include "class/classQuestion.hpp"
 #include "class/classVocabulary.hpp"
 #include "engine/display.hpp"
 #include "engine/picture.hpp"
@@ -35,6 +36,10 @@ inline constexpr std::string_view allLetters = "abcdefghijklmnopqrstuvwxyz";
 char drawLetter(std::string_view list);
 // The capital of a lower-case letter ('a' -> "A").
 std::string capital(char letter);
+// The question that names a letter: the text, then the capital and a full stop; the voice file, then the
+// letter's own clip.
+void askAboutLetter(classQuestion::QuestionOptions& question, std::string_view text, std::string_view file,
+                    char letter);
 // The big capital picture of a letter: "images/letter/upper/" + the capital + ".png".
 std::string bigCapitalPath(char letter);
 

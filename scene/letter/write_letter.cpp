@@ -42,9 +42,7 @@ void WriteLetter::build() {
     picture->setAlpha(0);
   }
 
-  question.text = "Let's trace the letter " + letterKit::capital(letter) + ".";
-  question.file = "voice_write_letter";
-  question.file2 = classLearn::Piece("letters", std::string(1, letter));
+  letterKit::askAboutLetter(question, "Let's trace the letter ", "voice_write_letter", letter);
 }
 
 void WriteLetter::traced() { sayLetter(Solver::child); }

@@ -133,17 +133,11 @@ void ShelfShopping::teardown() {
 }
 
 std::optional<Move> ShelfShopping::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  const auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{goods[*i].picture, {}, true};
+  return finder_ ? finder_->nextMove([this](size_t i) { return goods[i].picture; }, true) : std::nullopt;
 }
 
 std::optional<Move> ShelfShopping::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  const auto i = finder_ ? finder_->firstWrong() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{goods[*i].picture, {}};
+  return finder_ ? finder_->wrongMove([this](size_t i) { return goods[i].picture; }) : std::nullopt;
 }
 
 // ------------------------------------------------------------------ all the copies of one item

@@ -74,10 +74,12 @@ void BasketRow::buildFour(engine::Group& group, int first) {
   build(group, items, counts, kFour);
 }
 
-void BasketRow::popInNumerals() {
+void BasketRow::popIn(const std::vector<answerRow::NumeralCard>& cards, double ms) {
   for (const auto& b : baskets)
     if (b.numeral)
       keep(plimbTransition::showAlpha(b.numeral, {.time = kNumeralsPopIn, .transition = engine::Ease::outBounce}));
+  for (const auto& c : cards)
+    keep(plimbTransition::showAlpha(c.group, {.time = ms, .transition = engine::Ease::outBounce}));
 }
 
 void BasketRow::tappable() {

@@ -61,8 +61,8 @@ class BasketRow : public LessonHelper {
   // The row of four baskets holding first to first + 3 copies of items of one category drawn for the row (an
   // item drawn anew for every basket), each poster with its numeral.
   void buildFour(engine::Group& group, int first);
-  // The numerals pop in (a second, bouncing) to the alpha they have.
-  void popInNumerals();
+  // At will-show the numerals pop in (a second, bouncing) to the alpha they have, and the cards in ms.
+  void popIn(const std::vector<answerRow::NumeralCard>& cards, double ms);
   // From now on a basket tapped while the lesson is open is shown large and says its count.
   void tappable();
   // From now on each numeral says its number when tapped while it is shown.

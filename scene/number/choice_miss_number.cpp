@@ -51,9 +51,7 @@ void ChoiceMissNumber::build() {
 void ChoiceMissNumber::entrance(engine::ScenePhase phase) {
   if (phase != engine::ScenePhase::will) return;
   // The missing numeral goes through it too, unseen.
-  baskets.popInNumerals();
-  for (const auto& c : cards)
-    keep(plimbTransition::showAlpha(c.group, {.time = kCardsPopIn, .transition = engine::Ease::outBounce}));
+  baskets.popIn(cards, kCardsPopIn);
 }
 
 void ChoiceMissNumber::onEntranceStep() { baskets.addSpeakers(); }
@@ -90,15 +88,9 @@ void ChoiceMissNumber::right(Solver who) {
 
 void ChoiceMissNumber::teardown() { baskets.teardown(); }
 
-std::optional<Move> ChoiceMissNumber::nextMove() const {
-  if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].group, {}};
-}
+std::optional<Move> ChoiceMissNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
 
-std::optional<Move> ChoiceMissNumber::wrongMove() const {
-  if (phase() != LessonPhase::open || cards.size() < 2) return std::nullopt;
-  return Move{cards[1].group, {}};
-}
+std::optional<Move> ChoiceMissNumber::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceMissNumber::sideTaps() const {
   std::vector<std::shared_ptr<engine::DisplayObject>> out;

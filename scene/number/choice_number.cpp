@@ -101,15 +101,9 @@ void ChoiceNumber::teardown() {
   for (auto& g : garments) g->remove();
 }
 
-std::optional<Move> ChoiceNumber::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{cards[0].group, {}};
-}
+std::optional<Move> ChoiceNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
 
-std::optional<Move> ChoiceNumber::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{cards[1].group, {}};
-}
+std::optional<Move> ChoiceNumber::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceNumber::sideTaps() const {
   return {garments.begin(), garments.end()};

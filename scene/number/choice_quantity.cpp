@@ -96,9 +96,7 @@ void ChoiceQuantity::teardown() {
 }
 
 std::optional<Move> ChoiceQuantity::nextMove() const {
-  auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{items_[*i].picture, {}, true};
+  return finder_ ? finder_->nextMove([this](size_t i) { return items_[i].picture; }, true) : std::nullopt;
 }
 
 LessonFrame::Sight ChoiceQuantity::sight() const {

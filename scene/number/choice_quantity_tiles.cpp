@@ -45,15 +45,11 @@ std::string drawShape() { return std::string(kShapes[static_cast<size_t>(engine:
 }  // namespace
 
 std::optional<Move> QuantityTiles::nextMove() const {
-  auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{tiles_[*i].face, {}};
+  return finder_ ? finder_->nextMove([this](size_t i) { return tiles_[i].face; }) : std::nullopt;
 }
 
 std::optional<Move> QuantityTiles::wrongMove() const {
-  auto i = finder_ ? finder_->firstWrong() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{tiles_[*i].face, {}};
+  return finder_ ? finder_->wrongMove([this](size_t i) { return tiles_[i].face; }) : std::nullopt;
 }
 
 void QuantityTiles::teardown() {

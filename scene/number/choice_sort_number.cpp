@@ -45,9 +45,7 @@ void ChoiceSortNumber::build() {
 void ChoiceSortNumber::entrance(engine::ScenePhase phase) {
   if (phase != engine::ScenePhase::will) return;
   // The numerals pop in to their own alpha, 0: they stay unseen.
-  baskets.popInNumerals();
-  for (const auto& c : cards)
-    keep(plimbTransition::showAlpha(c.group, {.time = kCardsPopIn, .transition = engine::Ease::outBounce}));
+  baskets.popIn(cards, kCardsPopIn);
 }
 
 void ChoiceSortNumber::onEntranceStep() { baskets.addSpeakers(); }
@@ -77,12 +75,7 @@ void ChoiceSortNumber::finale(Solver who) {
   baskets.posterCount([this] { solve(Solver::child); });
 }
 
-std::optional<Move> ChoiceSortNumber::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  const auto i = each.next();
-  if (!i) return std::nullopt;
-  return Move{cards[*i].group, {}};
-}
+std::optional<Move> ChoiceSortNumber::nextMove() const { return each.nextMove(); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceSortNumber::sideTaps() const {
   std::vector<std::shared_ptr<engine::DisplayObject>> out;

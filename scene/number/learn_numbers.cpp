@@ -72,11 +72,7 @@ void LearnNumbers::teardown() {
     if (nm.picture) nm.picture->remove();
 }
 
-std::optional<Move> LearnNumbers::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{numerals[*i].picture, {}};
-}
+std::optional<Move> LearnNumbers::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight LearnNumbers::sight() const {
   Sight s;

@@ -100,10 +100,7 @@ void FindPosition::demonstrate() {
 
 void FindPosition::teardown() { scenery.remove(); }
 
-std::optional<Move> FindPosition::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{scenery.things[size_t(asked) - 1].object, {}};
-}
+std::optional<Move> FindPosition::nextMove() const { return tapWhileOpen(scenery.things[size_t(asked) - 1].object); }
 
 std::optional<Move> FindPosition::wrongMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;

@@ -78,6 +78,8 @@ void LearnPosition::build() {
                    .demoBurstDelay = set_.demoBurstDelay,
                    .pace = set_.pace,
                    .timedGap = kTimedGap,
+                   .stepTail = kStepTail,
+                   .demoFirstTail = set_.demoFirstFade,
                    .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& t : scenery.things) taps.add(t.object);
   question.text = std::string(positionStage::kLearnQuestion);
@@ -95,7 +97,7 @@ void LearnPosition::onEntranceStep() {
 
 double LearnPosition::teach(size_t i, Solver who, TapEach::Done done) {
   const positionStage::Thing& thing = scenery.things[i];
-  const bool timedFirst = who == Solver::demo && set_.pace == TapEach::Pace::timed && i == 0;
+  const bool timedFirst = taps.timedFirst(i, who);
   const bool chainedDemo = who == Solver::demo && set_.pace == TapEach::Pace::chained;
 
   engine::Point at = set_.panelAt;
@@ -109,7 +111,7 @@ double LearnPosition::teach(size_t i, Solver who, TapEach::Done done) {
   stage->add(panel);
   const double t = panel->time;
 
-  const double step = timedFirst ? set_.demoFirstFade + t : kStepTail + t;
+  const double step = taps.length(i, who, t);
   // The fade starts before the blink, so the blink, which takes the alpha over, shows whole; the step's
   // length is the fade's either way.
   move(thing.tools, {.alpha = 1}, {.time = step, .onComplete = [done] { done(true); }});
@@ -126,11 +128,7 @@ void LearnPosition::demonstrate() {
 
 void LearnPosition::teardown() { scenery.remove(); }
 
-std::optional<Move> LearnPosition::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{scenery.things[*i].object, {}};
-}
+std::optional<Move> LearnPosition::nextMove() const { return taps.nextMove(); }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> LearnPosition::sideTaps() const {
   if (scenery.table) return {scenery.table};

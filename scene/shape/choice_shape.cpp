@@ -105,15 +105,11 @@ void ChoiceShape::teardown() {
 }
 
 std::optional<Move> ChoiceShape::nextMove() const {
-  auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{shapes[*i].tap, {}};
+  return finder_ ? finder_->nextMove([this](size_t i) { return shapes[i].tap; }) : std::nullopt;
 }
 
 std::optional<Move> ChoiceShape::wrongMove() const {
-  auto i = finder_ ? finder_->firstWrong() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{shapes[*i].tap, {}};
+  return finder_ ? finder_->wrongMove([this](size_t i) { return shapes[i].tap; }) : std::nullopt;
 }
 
 LessonFrame::Sight ChoiceShape::sight() const {

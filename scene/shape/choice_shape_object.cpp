@@ -131,17 +131,11 @@ void ChoiceShapeObject::teardown() {
 }
 
 std::optional<Move> ChoiceShapeObject::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  const auto i = finder_ ? finder_->nextRight() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{things[*i].picture, {}, true};
+  return finder_ ? finder_->nextMove([this](size_t i) { return things[i].picture; }, true) : std::nullopt;
 }
 
 std::optional<Move> ChoiceShapeObject::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  const auto i = finder_ ? finder_->firstWrong() : std::nullopt;
-  if (!i) return std::nullopt;
-  return Move{things[*i].picture, {}};
+  return finder_ ? finder_->wrongMove([this](size_t i) { return things[i].picture; }) : std::nullopt;
 }
 
 LessonFrame::Sight ChoiceShapeObject::sight() const {

@@ -60,11 +60,7 @@ void LearnShape::teardown() {
   shapes.remove();
 }
 
-std::optional<Move> LearnShape::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{shapes[*i].tap, {}};
-}
+std::optional<Move> LearnShape::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight LearnShape::sight() const {
   Sight s;

@@ -136,11 +136,7 @@ void MatchShape::teardown() {
   if (shelf) shelf->removeObject();
 }
 
-std::optional<Move> MatchShape::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{pairs[*i].answer, {}};
-}
+std::optional<Move> MatchShape::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight MatchShape::sight() const {
   Sight s;

@@ -113,11 +113,7 @@ void ShapeOutlines::teardown() {
   }
 }
 
-std::optional<Move> ShapeOutlines::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].picture, {}};
-}
+std::optional<Move> ShapeOutlines::nextMove() const { return taps.nextMove(); }
 
 LessonFrame::Sight ShapeOutlines::sight() const {
   Sight s;

@@ -53,15 +53,9 @@ void FindHeavierLighter::demonstrate() {
   });
 }
 
-std::optional<Move> FindHeavierLighter::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{pieces[right()].picture, {}};
-}
+std::optional<Move> FindHeavierLighter::nextMove() const { return tapWhileOpen(pieces[right()].picture); }
 
-std::optional<Move> FindHeavierLighter::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{pieces[1 - right()].picture, {}};
-}
+std::optional<Move> FindHeavierLighter::wrongMove() const { return tapWhileOpen(pieces[1 - right()].picture); }
 
 std::unique_ptr<LessonFrame> makeFindHeavierLighter() { return std::make_unique<FindHeavierLighter>(Kind::sameQuiz); }
 std::unique_ptr<LessonFrame> makeFindMoreHeavierLighter() {

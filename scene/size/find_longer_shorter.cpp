@@ -84,10 +84,7 @@ void FindLongerShorter::demonstrate() {
   answerAfter(kDemoPause + t, [this, i] { fadeOther(i, 0); });
 }
 
-std::optional<Move> FindLongerShorter::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{things[size_t(asked) - 1].group, {}};
-}
+std::optional<Move> FindLongerShorter::nextMove() const { return tapWhileOpen(things[size_t(asked) - 1].group); }
 
 std::optional<Move> FindLongerShorter::wrongMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;

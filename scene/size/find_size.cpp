@@ -129,15 +129,9 @@ void FindSize::teardown() {
     if (t.object) t.object->remove();
 }
 
-std::optional<Move> FindSize::nextMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{things[right()].object, {}};
-}
+std::optional<Move> FindSize::nextMove() const { return tapWhileOpen(things[right()].object); }
 
-std::optional<Move> FindSize::wrongMove() const {
-  if (phase() != LessonPhase::open) return std::nullopt;
-  return Move{things[1 - right()].object, {}};
-}
+std::optional<Move> FindSize::wrongMove() const { return tapWhileOpen(things[1 - right()].object); }
 
 std::unique_ptr<LessonFrame> makeFindTallerShorter() { return std::make_unique<FindSize>(kFindTallerShorter); }
 std::unique_ptr<LessonFrame> makeFindMoreTallerShorter() {

@@ -19,6 +19,7 @@ LearnHeavierLighter::LearnHeavierLighter(weightBalance::Draw draw)
 void LearnHeavierLighter::buildLesson() {
   taps.setOptions({.pace = TapEach::Pace::timed,
                    .timedGap = kTail,
+                   .stepTail = kTail,
                    .demoLastUnlocks = true,
                    .step = [this](size_t i, Solver who, TapEach::Done done) { return step(i, who, done); }});
   for (const auto& p : pieces) taps.add(p.picture);
@@ -28,8 +29,7 @@ void LearnHeavierLighter::buildLesson() {
 
 double LearnHeavierLighter::step(size_t i, Solver who, TapEach::Done done) {
   const double t = explain(i);
-  const bool demoFirst = who == Solver::demo && i == 0;
-  move(pieces[i].picture, {.alpha = kExplained}, {.time = demoFirst ? t : kTail + t, .onComplete = [this, done] {
+  move(pieces[i].picture, {.alpha = kExplained}, {.time = taps.length(i, who, t), .onComplete = [this, done] {
          stopBurst();
          done(true);
        }});
@@ -38,10 +38,6 @@ double LearnHeavierLighter::step(size_t i, Solver who, TapEach::Done done) {
 
 void LearnHeavierLighter::demonstrate() { taps.demonstrate(); }
 
-std::optional<Move> LearnHeavierLighter::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{pieces[*i].picture, {}};
-}
+std::optional<Move> LearnHeavierLighter::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnHeavierLighter() { return std::make_unique<LearnHeavierLighter>(); }

@@ -35,6 +35,7 @@ void LearnLongerShorter::build() {
                    .demoBurstDelay = 500,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
+                   .stepTail = kFade,
                    .demoLastUnlocks = true,
                    .step = [this](size_t i, Solver who, TapEach::Done done) { return teach(i, who, done); }});
   for (const auto& t : things) taps.add(t.group);
@@ -50,8 +51,7 @@ void LearnLongerShorter::entrance(engine::ScenePhase phase) {
 double LearnLongerShorter::teach(size_t i, Solver who, TapEach::Done done) {
   things[i].isClick = false;
   const double t = say("learns", "this_is_the_" + things[i].learn + "_item");
-  const double length = who == Solver::demo && i == 0 ? t : kFade + t;
-  move(things[i].group, {.alpha = kExplained}, {.time = length, .onComplete = [done] { done(true); }});
+  move(things[i].group, {.alpha = kExplained}, {.time = taps.length(i, who, t), .onComplete = [done] { done(true); }});
   return t;
 }
 
@@ -61,10 +61,6 @@ void LearnLongerShorter::teardown() {
   for (auto& t : things) t.group->remove();
 }
 
-std::optional<Move> LearnLongerShorter::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].group, {}};
-}
+std::optional<Move> LearnLongerShorter::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnLongerShorter() { return std::make_unique<LearnLongerShorter>(); }

@@ -66,6 +66,7 @@ void LearnSize::build() {
   taps.setOptions({.burstGroup = stage,
                    .pace = TapEach::Pace::timed,
                    .timedGap = kDemoGap,
+                   .stepTail = kTurn,
                    .demoLastUnlocks = true,
                    .step = [this](size_t i, Solver who, TapEach::Done done) { return explain(i, who, done); }});
   question.text = std::string(set_.text);
@@ -81,9 +82,8 @@ double LearnSize::explain(size_t i, Solver who, TapEach::Done done) {
   things[i].isClick = false;
   const double t = say("learns", sizeThings::teachingVoice(things[i].learn));
   // The demonstration turns the left thing over the sentence alone.
-  const double turn = who == Solver::demo && i == 0 ? t : kTurn + t;
   move(things[i].object, {.alpha = set_.stepAlpha},
-       {.time = turn, .onComplete = [done = std::move(done)] { done(true); }});
+       {.time = taps.length(i, who, t), .onComplete = [done = std::move(done)] { done(true); }});
   return t;
 }
 
@@ -92,11 +92,7 @@ void LearnSize::teardown() {
     if (t.object) t.object->remove();
 }
 
-std::optional<Move> LearnSize::nextMove() const {
-  auto i = taps.next();
-  if (phase() != LessonPhase::open || !i) return std::nullopt;
-  return Move{things[*i].object, {}};
-}
+std::optional<Move> LearnSize::nextMove() const { return taps.nextMove(); }
 
 std::unique_ptr<LessonFrame> makeLearnTallerShorter() { return std::make_unique<LearnSize>(kLearnTallerShorter); }
 std::unique_ptr<LessonFrame> makeLearnSmallerBigger() { return std::make_unique<LearnSize>(kLearnSmallerBigger); }

@@ -73,6 +73,23 @@ class SingleLessonTest : public LessonTest {
     letterClips(letter);
     wordClips(word);
   }
+  // A finger (5) down on o's centre, through `via` (offsets from the touch-down, a frame each), lifted at the
+  // offset `at`.
+  void releaseOn(const std::shared_ptr<engine::DisplayObject>& o, engine::Point at,
+                 const std::vector<engine::Point>& via = {}) {
+    const engine::Point from = o->screenBounds().centre();
+    engine::headless::touchBegan(5, from.x, from.y);
+    for (const auto& p : via) {
+      engine::headless::touchMoved(5, from.x + p.x, from.y + p.y);
+      rt->runFrame();
+    }
+    engine::headless::touchEnded(5, from.x + at.x, from.y + at.y);
+  }
+  // o dragged by its centre to a stage point, by way of the half-way point.
+  void dropCentreAt(const std::shared_ptr<engine::DisplayObject>& o, engine::Point to) {
+    const engine::Point from = o->screenBounds().centre();
+    releaseOn(o, {to.x - from.x, to.y - from.y}, {{(to.x - from.x) / 2, (to.y - from.y) / 2}});
+  }
   // Leaves the current lesson for a scene that is no lesson, and lets the lesson be removed.
   void leaveLesson() {
     engine::scenes().gotoScene("scene.entername");

@@ -170,6 +170,8 @@ std::optional<engine::Bounds> barBox(const LessonFrame& lesson) {
   return lesson.bar->bg->screenBounds();
 }
 
+}  // namespace
+
 // The object a touch at p reaches first. The idle timer's layer over the whole screen only watches touches
 // and lets every one pass, so it is looked through.
 std::shared_ptr<engine::DisplayObject> reached(const engine::Runtime& rt, engine::Point p) {
@@ -179,8 +181,6 @@ std::shared_ptr<engine::DisplayObject> reached(const engine::Runtime& rt, engine
   if (watching) INIT.layerAutoRun->visible = true;
   return hit;
 }
-
-}  // namespace
 
 double coveredShare(const engine::Bounds& b, const std::vector<engine::Bounds>& covers) {
   const double area = b.width() * b.height();

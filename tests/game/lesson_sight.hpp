@@ -23,6 +23,9 @@ inline constexpr double kCountedVisible = 0.5;
 // The part of box that the boxes of covers hide (their union, clipped to box), as a share of box's area.
 double coveredShare(const engine::Bounds& box, const std::vector<engine::Bounds>& covers);
 
+// The object a touch at stage point p reaches first, looking through the idle timer's watching layer.
+std::shared_ptr<engine::DisplayObject> reached(const engine::Runtime& rt, engine::Point p);
+
 // The problems of the touch targets of the lesson's oracle at this moment, one line each.
 std::vector<std::string> checkTargets(const engine::Runtime& rt, const LessonFrame& lesson);
 // The problems of the counted copies and the shown things the lesson declares.

@@ -10,6 +10,7 @@
 #include "scene/market/select_basket.hpp"
 #include "scene/number/choice_miss_number.hpp"
 #include "scene/number/choice_sort_number.hpp"
+#include "scene/different/put_correct_group.hpp"
 #include "tests/game/lesson_sight.hpp"
 #include "tests/support/lesson_fixture.hpp"
 
@@ -76,6 +77,44 @@ TEST_P(LessonSight, WhatTheChildTapsCountsAndReadsIsInView) {
     }
   }
 }
+
+// A cabinet of the sorting lesson holding every copy (the child may heap them all there): its bottom level
+// stands in view of the tags and of the touch.
+class FullCabinet : public SightTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  FullCabinet() { screen = {GetParam().width, GetParam().height}; }
+};
+
+TEST_P(FullCabinet, EveryCopyOnOneCabinetIsSeenAndReached) {
+  const std::string scene = "scene.different.put_correct_group";
+  for (int k = 1; k <= 2; ++k) {
+    if (k > 1) {
+      TearDown();
+      SetUp();
+    }
+    engine::scenes().registerScene(scene, [k] {
+      return std::make_unique<PutCorrectGroup>(PutCorrectGroup::Start{.ones = 7, .on = std::vector<int>(14, k)});
+    });
+    LessonFrame& l = opened(scene);
+    if (HasFatalFailure()) return;
+    const std::string when = "all on cabinet " + std::to_string(k);
+    report(lessonSight::checkSight(*rt, l), when);
+    report(lessonSight::checkTargets(*rt, l), when);
+    // Every copy on the bottom level is reached by a touch at its centre.
+    auto& sorting = dynamic_cast<PutCorrectGroup&>(l);
+    for (size_t i = 10; i < sorting.copies.size(); ++i) {
+      const auto& copy = sorting.copies[i].picture;
+      auto hit = lessonSight::reached(*rt, copy->screenBounds().centre());
+      EXPECT_EQ(hit.get(), copy.get()) << when << ", copy " << i + 1 << " reaches " << (hit ? hit->name + " box x " + std::to_string(hit->screenBounds().xMin) + "-" + std::to_string(hit->screenBounds().xMax) + " y " + std::to_string(hit->screenBounds().yMin) + "-" + std::to_string(hit->screenBounds().yMax) : "nothing") << " at " << copy->screenBounds().centre().x << "," << copy->screenBounds().centre().y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FullCabinet,
+                         ::testing::Values(Shape{800, 480}, Shape{1024, 768}, Shape{1920, 1080}, Shape{2400, 1080}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // ---- the check itself, on layouts spoiled on purpose
 

@@ -29,19 +29,10 @@ class MakeEqualGroupTest : public SingleLessonTest {
   // Touches thing i down at its centre, wanders through `via` (offsets from the touch-down) and lets go at
   // the offset `at`.
   void release(L& l, size_t i, engine::Point at, std::vector<engine::Point> via = {}) {
-    const engine::Point from = centre(l.things[i].picture);
-    touchBegan(5, from.x, from.y);
-    for (const auto& p : via) {
-      touchMoved(5, from.x + p.x, from.y + p.y);
-      rt->runFrame();
-    }
-    touchEnded(5, from.x + at.x, from.y + at.y);
+    releaseOn(l.things[i].picture, at, via);
   }
   // Drags thing i so that its centre ends at a stage point.
-  void dropAt(L& l, size_t i, engine::Point to) {
-    const engine::Point from = centre(l.things[i].picture);
-    release(l, i, {to.x - from.x, to.y - from.y}, {{(to.x - from.x) / 2, (to.y - from.y) / 2}});
-  }
+  void dropAt(L& l, size_t i, engine::Point to) { dropCentreAt(l.things[i].picture, to); }
   bool untilOpenAgain(L& l) {
     return advanceUntil([&] { return l.phase() == LessonPhase::open; }, 20000);
   }
@@ -110,7 +101,7 @@ TEST_F(MakeEqualGroupTest, CabinetsLabelsAndCountsStandAsLaidOut) {
     const auto& s = l->shelf(k);
     EXPECT_EQ(s.row().type, 800);
     ASSERT_EQ(s.slot->size(), 15u);
-    EXPECT_NEAR((*s.slot)[0].x, 62.5 + (k - 1) * 420, 1e-9);
+    EXPECT_NEAR((*s.slot)[0].x, k == 1 ? 72.5 : 482.5, 1e-9);  // the left one 10 right, clear of the figures
     EXPECT_NEAR((*s.slot)[5].y, 253, 1e-9);  // 8 below the middle, the tops clear of the question bar
     EXPECT_EQ(s.parent(), l->content.get());
   }

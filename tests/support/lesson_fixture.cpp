@@ -2,13 +2,18 @@
 
 #include <filesystem>
 
+#include "class/classCharacter.hpp"
+#include "class/classCreate/cart.hpp"
 #include "class/classFunction/sound.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/files.hpp"
 #include "engine/headless/driver.hpp"
 #include "engine/resources.hpp"
 #include "scene/publisher.hpp"
 #include "scene/registry.hpp"
+#include "scene/title.hpp"
+#include "source/dataMap.hpp"
 
 namespace {
 
@@ -49,6 +54,11 @@ void LessonTest::SetUp() {
   registerScenes();
   publisher::loadStep();
   publisher::loadSounds();
+  // The overlay where every lesson shows it, where Play's walk-in left it; not where the splash made it, a
+  // place no lesson is seen in (there the mascot stands over the lower left of a lesson's stage).
+  INIT.tolvoMother->x = TitleScene::kShopMotherX;
+  INIT.tolvo->x = TitleScene::kShopMascotX;
+  INIT.cart->x = TitleScene::kShopCartLeft + INIT.cart->width() * INIT.cart->xScale / 2;
   engine::scenes().clearLog();
   engine::audio().clearLog();
 }
@@ -63,10 +73,18 @@ void LessonTest::TearDown() {
 }
 
 void LessonTest::open(const std::string& scene) {
-  // Hand the lesson out of the play queue, as the title or the walk would, so the queue knows it is current.
-  if (INIT.dataMap)
-    for (const auto& e : INIT.dataMap->data)
-      if (e.scene == scene) INIT.dataMap->getDataTest(e.name);
+  // Hand the lesson out of the play queue, as the title or the walk would, so the queue knows it is current:
+  // put at the head of the queue, with no shuffle. So the lesson's own draws start where the test left the
+  // generator, whatever other lessons the queue would have held.
+  if (INIT.dataMap) {
+    DataMap& map = *INIT.dataMap;
+    for (int position = 1; position <= static_cast<int>(map.data.size()); ++position) {
+      if (map.data[static_cast<size_t>(position - 1)].scene != scene) continue;
+      std::erase(map.load, position);
+      map.load.insert(map.load.begin(), position);
+      map.getData();
+    }
+  }
   engine::scenes().gotoScene(scene);
 }
 
@@ -116,6 +134,15 @@ std::optional<Move> LessonTest::awaitMove(double limit) {
 }
 
 void LessonTest::play(const Move& m) {
+  // The overlay lies above every lesson: a move that begins under its mascot or its menu button reaches them,
+  // not the lesson.
+  const engine::Point at = m.path.empty() ? m.object->screenBounds().centre() : m.path.front();
+  for (const engine::DisplayObject* o : {static_cast<const engine::DisplayObject*>(INIT.tolvo.get()),
+                                         static_cast<const engine::DisplayObject*>(
+                                             INIT.layerButton ? INIT.layerButton->btShowView.get() : nullptr)})
+    if (o && o->effectivelyVisible() && o->screenBounds().contains(at))
+      ADD_FAILURE() << "a move of " << m.object->name << " begins under the overlay's " << o->name << " at ("
+                    << at.x << ", " << at.y << ")";
   if (m.path.empty()) {
     tapObject(m.object);
     return;

@@ -37,7 +37,8 @@ class LessonTest : public GameTest {
       soundLengths.emplace_back(std::string("answers/") + w, ms);
   }
 
-  // Opens a scene at once, as the walk's go does.
+  // Opens a scene at once, as the walk's go does, handing its lesson out of the play queue first (without a
+  // shuffle: the lesson draws from the generator as the test left it).
   void open(const std::string& scene);
   // Advances until pred holds or limit ms have passed; returns whether it held.
   bool advanceUntil(const std::function<bool()>& pred, double limit = 60000);
