@@ -22,22 +22,12 @@ using namespace engine::headless;
 
 namespace {
 
-// The lessons of the play queue, then those built but never played, which the scene manager opens by name.
-std::vector<std::string> tableScenes() {
-  std::vector<std::string> all = lessonScenes();
-  all.insert(all.end(), draftScenes().begin(), draftScenes().end());
-  return all;
-}
+std::vector<std::string> tableScenes() { return everyLessonScene(); }
 
 // What every case of the table shares: waiting on the lesson, playing its oracle's moves, and the checks that
 // run on more than one screen or more than once.
 class LessonCases : public LessonTest {
  protected:
-  engine::RuntimeOptions runtimeOptions() override {
-    auto o = LessonTest::runtimeOptions();
-    o.seed = seed;
-    return o;
-  }
   void SetUp() override {
     LessonTest::SetUp();
     soundsOn();
@@ -166,7 +156,6 @@ class LessonCases : public LessonTest {
   }
 
   int cartMoves = 0;  // moves played that send a thing into the cart
-  uint32_t seed = 1;  // of the runtime the next SetUp makes
 };
 
 class LessonTable : public LessonCases, public ::testing::WithParamInterface<std::string> {
