@@ -96,6 +96,10 @@ class QuestionBar : public BarBase {
 // loaded and audioLength added up. The first bar of a run fixes the builder: bitmap text on "WinPhone".
 std::shared_ptr<QuestionBar> newQuestion(const QuestionOptions& options = {});
 
+// The bar's height on the stage once it has come down (its frame, 0 to 60): what a lesson shows must stand
+// below it.
+inline constexpr double kBarHeight = 60;
+
 // Bulb n (1..68) as (X, Y) of the double-size layout; it is centred at (X / 2, (Y - 10) / 2) in the bar.
 engine::Point bulbPosition(int n);
 

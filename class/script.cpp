@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kFont = "Valken";
+// The dialog speaks in the game's own font, the one of the question bar and every label.
 constexpr double kTextSize = 30, kButtonTextSize = 36;
 
 // Takes the dialog off the screen and marks none open, unless another dialog has been opened meanwhile.
@@ -24,7 +24,7 @@ void finish(const std::shared_ptr<AlertDialog>& dialog) {
 // A text whose left edge is at x and top edge at y.
 std::shared_ptr<engine::Text> textAt(engine::Group& parent, const std::string& text, double x, double y,
                                      engine::TextOptions options = {}) {
-  auto t = engine::newText(&parent, text, x, y, kFont, kTextSize, options);
+  auto t = engine::newText(&parent, text, x, y, INIT.fontName, kTextSize, options);
   t->anchorX = 0;
   t->anchorY = 0;
   return t;
@@ -63,7 +63,7 @@ bool Script::showAlert(const std::string& title, const std::string& message, con
     b.label = labels[i];
     b.labelColor = {1, 1, 1, 1};
     b.labelOverColor = {1, 1, 1, 1};
-    b.font = kFont;
+    b.font = INIT.fontName;
     b.fontSize = kButtonTextSize;
     b.id = "button" + std::to_string(number);
     b.onRelease = [weak, number, onClick](const engine::TouchEvent& e) {

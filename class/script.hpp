@@ -33,8 +33,8 @@ class AlertDialog : public engine::Group {
  public:
   std::shared_ptr<engine::Rect> lock;      // black, 800 x 480 at alpha 0.5; swallows every touch
   std::shared_ptr<engine::Picture> bg;     // "images/bg/bg_alert.png" at (400, 240)
-  std::shared_ptr<engine::Text> title;     // "Valken" 30, left edge x 250 (270 on "WinPhone"), top y 130
-  std::shared_ptr<engine::Text> message;   // "Valken" 30, wrapped at 450, light red, left x 250/270, top y 170
+  std::shared_ptr<engine::Text> title;     // the game's font, 30, left edge x 250 (270 on "WinPhone"), top y 130
+  std::shared_ptr<engine::Text> message;   // the game's font, 30, wrapped at 450, light red, left x 250/270, top y 170
   std::vector<std::shared_ptr<engine::Button>> button;  // button i at (270 + (i - 1) * 240, 330), id "button" + i
   std::function<void()> cancelFunction;
 };

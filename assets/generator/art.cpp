@@ -63,6 +63,8 @@ Registry& recipes() {
     registerTrace(*reg);
     registerColour(*reg);
     registerLength(*reg);
+    registerTeaching(*reg);
+    registerFlatThings(*reg);
     registerOutreach(*reg);
     registerRetired(*reg);
     registerDrafts(*reg);

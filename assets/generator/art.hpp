@@ -39,6 +39,8 @@ void registerPeriphery(Registry& r);
 void registerTrace(Registry& r);
 void registerColour(Registry& r);
 void registerLength(Registry& r);
+void registerTeaching(Registry& r);
+void registerFlatThings(Registry& r);
 void registerOutreach(Registry& r);
 void registerRetired(Registry& r);
 void registerDrafts(Registry& r);

@@ -466,8 +466,8 @@ Rgba shapeColour(const std::string& shape) {
   return Rgba::hex(0xec407a);
 }
 
-// "base": the shape's socket (a soft grey copy, a little lower); "tap": the shape still to be found, pale grey
-// with a soft edge; "finished": the shape in its own colour, shining, with two sparkles; "white": the shape
+// "base": the shape's socket (a soft grey copy, a little lower); "tap": the shape still to be found, in one soft
+// lilac for every kind (so that its colour tells nothing of its kind), with a soft edge; "finished": the shape in its own colour, shining, with two sparkles; "white": the shape
 // white with a grey edge, for the game to tint.
 Canvas shapeTile(const Entry& e) {
   double w = e.width, h = e.height;
@@ -487,7 +487,7 @@ Canvas shapeTile(const Entry& e) {
     return c;
   }
   if (part == "tap") {
-    fillEdged(c, p, Rgba::hex(0xd5dade), r * 0.05, 0.12f);
+    fillEdged(c, p, Rgba::hex(0xd7c8f0), r * 0.05, 0.12f);
     return c;
   }
   fillEdged(c, p, shapeColour(shape), r * 0.05, 0.2f);

@@ -23,20 +23,32 @@ std::vector<Pt> bulbPlaces() {
   return pts;
 }
 
+// A rounded box: its top-left corner, size and corner radius.
+struct RoundBox {
+  double x, y, w, h, r;
+};
+
+// The marquee sign of the question bar and the alert panel: a red frame round a deep purple card, shaded from
+// top to bottom, with a golden edge.
+void marquee(Canvas& c, const RoundBox& frame, double frameEdge, const RoundBox& card, Rgba top, Rgba bottom) {
+  Path outer;
+  outer.roundRect(frame.x, frame.y, frame.w, frame.h, frame.r);
+  fillEdged(c, outer, Rgba::hex(0xe0524f), frameEdge, 0.15f);
+  Path inner;
+  inner.roundRect(card.x, card.y, card.w, card.h, card.r);
+  c.fill(inner, Paint::linear({0, card.y}, top, {0, card.y + card.h}, bottom));
+  Path innerEdge;
+  innerEdge.stroke(Path().roundRect(card.x, card.y, card.w, card.h, card.r).polys[0], 4, true);
+  c.fill(innerEdge, Rgba::hex(0xffc857));
+}
+
 // The question bar: a marquee sign ringed by bulb sockets; its right end stays clear for the lesson menu.
 Canvas questionFrame(const Entry& e) {
   double h = e.height;
   Canvas c(e.width, e.height);
   double right = 1436;
-  Path outer;
-  outer.roundRect(2, 1, right - 4, h - 2, 28);
-  fillEdged(c, outer, Rgba::hex(0xe0524f), 2.5, 0.15f);
-  Path inner;
-  inner.roundRect(44, 28, right - 88, h - 56, 16);
-  c.fill(inner, Paint::linear({0, 28}, Rgba::hex(0x3b2c6b), {0, h - 28}, Rgba::hex(0x24194a)));
-  Path innerEdge;
-  innerEdge.stroke(Path().roundRect(44, 28, right - 88, h - 56, 16).polys[0], 4, true);
-  c.fill(innerEdge, Rgba::hex(0xffc857));
+  marquee(c, {2, 1, right - 4, h - 2, 28}, 2.5, {44, 28, right - 88, h - 56, 16}, Rgba::hex(0x3b2c6b),
+          Rgba::hex(0x24194a));
   Path sockets;
   for (const Pt& p : bulbPlaces()) sockets.circle(p.x, p.y, 7);
   c.fill(sockets, Rgba::hex(0x8e2424));
@@ -136,7 +148,7 @@ Canvas roundButton(const Entry& e) {
   return c;
 }
 
-// A pill-shaped button with an optional label.
+// A pill-shaped button with an optional label; "gloss" is the strength of its white shine (0.3).
 Canvas pillButton(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
@@ -150,26 +162,23 @@ Canvas pillButton(const Entry& e) {
   fillEdged(c, body, pressed ? col.shade(-0.2f) : col, 2.5, 0.2f);
   Path gloss;
   gloss.roundRect(w * 0.12, (pressed ? 5 : 2) + h * 0.1, w * 0.76, h * 0.22, h * 0.11);
-  c.fill(gloss, Rgba{1, 1, 1, 0.3f});
+  c.fill(gloss, Rgba{1, 1, 1, static_cast<float>(e.num("gloss", 0.3))});
   if (e.has("label")) drawLabel(c, e.str("label"), w / 2, h / 2, w * 0.8, h * 0.6, Rgba::hex(0xffffff), Font::rounded, 2,
                                col.shade(-0.45f));
   return c;
 }
 
-// The alert panel: a soft card with a friendly question mark at the left, where no text goes.
+// The alert panel, in the question bar's colours: a red frame round a deep purple card with a golden edge, dark
+// enough for the white title and the light red message to read, and a friendly question mark at the left,
+// where no text goes.
 Canvas alertPanel(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
   Path shadow;
   shadow.roundRect(8, 14, w - 16, h - 18, 36);
   c.fill(shadow, Rgba{0, 0, 0, 0.25f});
-  Path panel;
-  panel.roundRect(4, 4, w - 8, h - 12, 36);
-  fillEdged(c, panel, Rgba::hex(0xfff8e7), 3, 0.04f);
-  Path band;
-  band.roundRect(4, 4, w - 8, 46, 36);
-  band.rect(4, 30, w - 8, 20);
-  c.fill(band, Rgba::hex(0xffb74d));
+  // The card reaches past the end of the message's lines (wrapped at 450 from x 250 of the screen, 170 of the panel).
+  marquee(c, {4, 4, w - 8, h - 12, 36}, 3, {14, 22, w - 28, h - 48, 24}, Rgba::hex(0x2a1d52), Rgba::hex(0x1c1338));
   Path badge;
   badge.circle(92, 150, 58);
   fillEdged(c, badge, Rgba::hex(0x4fc3f7), 3, 0.2f);

@@ -17,6 +17,9 @@ constexpr double kNarrowPicture = 200, kWidePicture = 290, kPictureHeight = 115;
 constexpr double kBasketDx = -6.5, kBasketDy = -32;
 // Fill mode draws at most three rows.
 constexpr int kFillRows = 3;
+// A counted copy may stand at most this many row pitches high, so that the row in front of it hides no more
+// than a third of it and every copy can be counted.
+constexpr double kCountedRise = 1.5;
 
 struct Layout {
   double width = kNarrow;
@@ -53,7 +56,7 @@ Layout fillLayout(const dataImage::CatalogueItem& item) {
 Layout countLayout(const dataImage::CatalogueItem& item, int n) {
   Layout l;
   l.scale = 0.4 + 0.5 * item.size;
-  const double cw = l.scale * item.width, ch = l.scale * item.height;
+  const double cw = l.scale * item.width;
   if (item.size == 3) {
     if (n == 10 || (std::floor(kWide / cw) == 2 && n > 6)) {
       l.width = kWidest;
@@ -64,13 +67,28 @@ Layout countLayout(const dataImage::CatalogueItem& item, int n) {
     l.width = kWide;
   }
   l.wide = l.width != kNarrow;
-  const auto [c, x0] = columns(l.width, cw);
+  auto [c, x0] = columns(l.width, cw);
   if (n > 0) {
+    // Copies too tall for their rows would heap up past counting: then the copies shrink, in as many more
+    // columns as lets them stay largest, until each stands at most kCountedRise pitches high.
+    auto fitted = [&](int cols) {
+      const int rows = (n + cols - 1) / cols;
+      return std::min({l.scale, l.width / (cols * item.width), kCountedRise * kHeight / (rows * item.height)});
+    };
+    if (fitted(c) < l.scale) {
+      int best = c;
+      for (int more = c + 1; more <= n; ++more)
+        if (fitted(more) > fitted(best)) best = more;
+      l.scale = fitted(best);
+      c = best;
+      x0 = (l.width - (c - 1) * l.scale * item.width) / 2;
+    }
+    const double w = l.scale * item.width, h = l.scale * item.height;
     const int r = (n + c - 1) / c;
     const double pitch = kHeight / r;
     for (int i = 0; i < n; ++i) {
       const int column = i % c, row = i / c;
-      l.copies.push_back({x0 + column * cw, pitch * (row + 0.5) - ch / 2});
+      l.copies.push_back({x0 + column * w, pitch * (row + 0.5) - h / 2});
     }
   }
   l.basketXScale = l.width / (l.wide ? kWidePicture : kNarrowPicture);

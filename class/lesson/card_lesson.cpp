@@ -40,3 +40,10 @@ void CardLesson::demonstrate() {
   burst(picture, content);
   run(Solver::demo);
 }
+LessonFrame::Sight CardLesson::sight() const {
+  Sight s;
+  if (picture) s.shown.push_back(picture);
+  s.shown.insert(s.shown.end(), cards.begin(), cards.end());
+  return s;
+}
+

@@ -21,6 +21,8 @@ class CardLesson : public LessonFrame {
 
   // The picture, until the one tap.
   std::optional<Move> nextMove() const override;
+  // The numeral or the item, and the cards.
+  Sight sight() const override;
 
  protected:
   // Makes the picture and every card take the one tap; build() calls it once both are made.

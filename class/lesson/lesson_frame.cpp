@@ -399,6 +399,8 @@ std::optional<Move> LessonFrame::tapWhileOpen(const std::shared_ptr<engine::Disp
 
 engine::Point LessonFrame::screenPoint(engine::Point design) const { return content->toStage(design); }
 
+double LessonFrame::barFoot() { return 240 - (240 - classQuestion::kBarHeight) / INIT.contentScaleY; }
+
 engine::Point LessonFrame::aimInto(const engine::DisplayObject& group, engine::Point stagePoint) {
   return group.toLocal(stagePoint);
 }

@@ -3,7 +3,7 @@
 //
 // Index: Move (the test oracle's moves) · LessonPhase · LessonFrame: the tree, the tables, the hooks a lesson
 // overrides, the steps it calls (tap gate, acknowledgement, burst, voices, praise and comfort, solve, reopen),
-// the oracle.
+// the oracle and what the child must see.
 //
 // A visit, untouched: will-show shows the overlay and the lock; 1500 ms after did-show the question bar slides
 // down (500 ms) and the idle timer is armed; when the bar arrives the lock goes and the question is said
@@ -64,6 +64,19 @@ class LessonFrame : public StreetScene {
   virtual std::optional<Move> nextMove() const { return std::nullopt; }
   virtual std::optional<Move> wrongMove() const { return std::nullopt; }
   virtual std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const { return {}; }
+  // What the child must see whenever the lesson is open, for the test that looks at it as the child does: the
+  // copies it counts (each must show at least half of itself), and the numerals, cards, posters and cabinets it
+  // reads (each inside the screen and clear of the question bar).
+  struct Sight {
+    std::vector<std::shared_ptr<engine::DisplayObject>> counted;
+    std::vector<std::shared_ptr<engine::DisplayObject>> shown;
+    // Pictures shown hanging on strings, with the share of their height the strings take at the top: the
+    // strings may run up behind the bar and off the screen.
+    std::vector<std::pair<std::shared_ptr<engine::DisplayObject>, double>> hanging;
+    // The plates the answer cards lie on: they hide what lies under them, but may run off the screen.
+    std::vector<std::shared_ptr<engine::DisplayObject>> plates;
+  };
+  virtual Sight sight() const { return {}; }
   // An oracle's tap on an object, offered only while the lesson is open (nothing for no object); landsOn is
   // what the object then flies onto, if it does.
   std::optional<Move> tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o,
@@ -79,6 +92,12 @@ class LessonFrame : public StreetScene {
   engine::Point screenPoint(engine::Point design) const;
   static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint);
   static engine::Point screenCentre(const engine::DisplayObject& o);
+  // The design y of the question bar's foot once the bar has come down, on this screen (60 when the screen is
+  // shaped 5:3).
+  static double barFoot();
+  // The design y of the centre of a picture drawn `height` high that hangs from the question bar: its strings,
+  // the top share `strings` of it, run up behind the bar, and its frame starts at the bar's foot.
+  static double hungFromBar(double height, double strings) { return barFoot() + height * (0.5 - strings); }
 
  protected:
   // ---- hooks

@@ -203,4 +203,10 @@ std::optional<Move> ChoiceColorGroupSchool::wrongMove() const {
   return std::nullopt;
 }
 
+LessonFrame::Sight ChoiceColorGroupSchool::sight() const {
+  Sight s;
+  for (const auto& set : sets) s.shown.push_back(set.group);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceColorGroupSchool() { return std::make_unique<ChoiceColorGroupSchool>(); }

@@ -52,6 +52,8 @@ class ChoiceColorGroupSchool final : public LessonFrame {
   size_t targetSet(int c) const;
 
   std::optional<Move> nextMove() const override;
+  // The three sets.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

@@ -24,9 +24,9 @@ const LessonRow LearnColorClotherRow = twinRow("scene.color.learn_color_clother"
 
 namespace {
 
-// The cabinet: one board, so two levels of two slots.
+// The cabinet: one board, so two levels of two slots. Its top stands clear of the question bar.
 const shelfFill::ShelfSpec kCabinet{
-    .type = 800, .compartments = 1, .sx = 0.5, .x = 430, .y = 240, .cellWidth = 175, .cellHeight = 110};
+    .type = 800, .compartments = 1, .sx = 0.5, .x = 430, .y = 248, .cellWidth = 175, .cellHeight = 110};
 constexpr double kThingScale = 0.36;
 // The garments stand in a row.
 const double kGarmentX[] = {200, 400, 600};
@@ -97,6 +97,12 @@ void LearnColor::teardown() {
 }
 
 std::optional<Move> LearnColor::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight LearnColor::sight() const {
+  Sight s;
+  if (cabinet) s.shown.push_back(cabinet->image);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeLearnColor() { return std::make_unique<LearnColor>(LearnColor::Kind::things); }
 std::unique_ptr<LessonFrame> makeLearnColorClother() {

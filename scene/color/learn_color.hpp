@@ -33,6 +33,8 @@ class LearnColor final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
 
  protected:
   void build() override;

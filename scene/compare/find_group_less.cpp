@@ -154,4 +154,10 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FindGroupLess::sideTaps() co
   return out;
 }
 
+LessonFrame::Sight FindGroupLess::sight() const {
+  Sight s;
+  for (const auto& g : groups) s.counted.insert(s.counted.end(), g.object.begin(), g.object.end());
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeFindGroupLess() { return std::make_unique<FindGroupLess>(); }

@@ -48,6 +48,8 @@ class FindGroupLess final : public LessonFrame {
   size_t smaller() const { return groups[kLeft].number < groups[kRight].number ? kLeft : kRight; }
 
   std::optional<Move> nextMove() const override;
+  // The two groups' things, which the child compares by their counts.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

@@ -164,4 +164,11 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FindObjectMoreFewer::sideTap
   return {schoolHelp->btHelp, toyHelp->btHelp};
 }
 
+LessonFrame::Sight FindObjectMoreFewer::sight() const {
+  Sight s;
+  s.shown.push_back(shelf->image);
+  for (const auto& t : things) s.counted.push_back(t.picture);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeFindObjectMoreFewer() { return std::make_unique<FindObjectMoreFewer>(); }

@@ -51,6 +51,7 @@ class FindObjectMoreFewer final : public LessonFrame {
   std::vector<classLearn::Piece> sentence() const;
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

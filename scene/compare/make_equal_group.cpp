@@ -176,4 +176,13 @@ std::optional<Move> MakeEqualGroup::wrongMove() const {
   return std::nullopt;
 }
 
+LessonFrame::Sight MakeEqualGroup::sight() const {
+  Sight s;
+  for (const auto& shelf : cabinets.shelves) s.shown.push_back(shelf->image);
+  for (const auto& n : numerals)
+    if (n) s.shown.push_back(n);
+  for (const auto& t : things) s.counted.push_back(t.picture);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeMakeEqualGroup() { return std::make_unique<MakeEqualGroup>(); }

@@ -61,6 +61,7 @@ class MakeEqualGroup final : public LessonFrame {
   engine::Point emptyPlaceOn(int k) const;
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

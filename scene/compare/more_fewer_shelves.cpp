@@ -216,6 +216,15 @@ std::vector<std::shared_ptr<engine::DisplayObject>> MoreFewerShelves::sideTaps()
   return out;
 }
 
+LessonFrame::Sight MoreFewerShelves::sight() const {
+  Sight s;
+  for (const auto& side : sides) {
+    s.shown.push_back(side.shelf->image);
+    s.counted.insert(s.counted.end(), side.object.begin(), side.object.end());
+  }
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeFindMore() { return std::make_unique<MoreFewerShelves>(MoreFewerShelves::Kind::findMore); }
 std::unique_ptr<LessonFrame> makeFindFewer() {
   return std::make_unique<MoreFewerShelves>(MoreFewerShelves::Kind::findFewer);

@@ -50,6 +50,7 @@ class MoreFewerShelves final : public LessonFrame {
   size_t rightSide() const;
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

@@ -9,7 +9,8 @@ namespace numeralCabinet {
 
 namespace {
 
-const shelfFill::ShelfSpec kCabinet{.type = 800, .compartments = 1, .sx = 0.5, .x = 430, .y = 230,
+// Its top stands clear of the question bar.
+const shelfFill::ShelfSpec kCabinet{.type = 800, .compartments = 1, .sx = 0.5, .x = 430, .y = 248,
                                     .cellWidth = 115, .cellHeight = 110};
 
 }  // namespace
@@ -90,4 +91,11 @@ void NumeralLesson::teardown() {
   if (cabinet) cabinet->removeObject();
   for (const auto& n : numerals)
     if (n.picture) n.picture->remove();
+}
+
+LessonFrame::Sight NumeralLesson::sight() const {
+  Sight s;
+  if (cabinet) s.shown.push_back(cabinet->image);
+  for (const auto& n : numerals) s.shown.push_back(n.picture);
+  return s;
 }

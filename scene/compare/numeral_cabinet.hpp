@@ -55,6 +55,9 @@ class NumeralLesson : public LessonFrame {
   // "is_the_biggest_number", or "this_is_not_the_biggest_number".
   std::vector<classLearn::Piece> sentence(size_t i) const;
 
+  // The cabinet and its numerals.
+  Sight sight() const override;
+
  protected:
   // values fixes the numbers in the order drawn (for tests); otherwise they are drawn.
   NumeralLesson(const LessonRow& row, Roles roles, std::vector<int> slots, std::optional<std::vector<int>> values);

@@ -13,8 +13,10 @@ constexpr double kTagScale = 0.5, kTagItemScale = 0.5;
 
 }  // namespace
 
+// Their tops stand clear of the question bar, and the left one's bottom level clear of the figures standing at
+// the screen's bottom left.
 shelfFill::ShelfSpec cabinet(int k) {
-  return {.type = 800, .compartments = 2, .sx = 0.45, .sy = 0.5, .x = 190 + (k - 1) * 420.0, .y = 240,
+  return {.type = 800, .compartments = 2, .sx = 0.45, .sy = 0.5, .x = k == 1 ? 200 : 610.0, .y = 248,
           .cellWidth = 60, .cellHeight = 50};
 }
 
@@ -41,6 +43,8 @@ namespace {
 
 // The cabinet picture's centre and its bottom level's middle, down the picture.
 constexpr double kPictureCentreY = 375, kBottomLevelY = (475 + 650) / 2.0;
+// The first slot of the bottom level.
+constexpr int kBottomLevelFirst = 11;
 
 }  // namespace
 
@@ -51,9 +55,29 @@ void TwoCabinets::build(engine::Group& group) {
 int TwoCabinets::slotOf(const engine::DisplayObject& o, int k) const { return shelf(k).isShelfSlot(o).value_or(0); }
 
 int TwoCabinets::over(engine::Point p) const {
-  for (int k = 1; k <= 2; ++k)
-    if (DragGate::over(p, shelf(k))) return k;
+  for (int k = 1; k <= 2; ++k) {
+    const classShelf::Shelf& s = shelf(k);
+    engine::Bounds box = s.image->screenBounds();
+    if (s.contentGroup->numChildren() > 0) box = box.united(s.contentGroup->screenBounds());
+    if (box.contains(p)) return k;
+  }
   return 0;
+}
+
+void TwoCabinets::hangTag(int k, const std::shared_ptr<engine::Group>& tag) {
+  // The cabinet's own group stands unmoved and unscaled at the origin of the cabinets' group (only its picture
+  // moves and scales), so the tag keeps its place.
+  classShelf::Shelf& s = shelf(k);
+  s.insert(static_cast<size_t>(s.indexOf(s.contentGroup.get())), tag);
+}
+
+std::optional<int> TwoCabinets::freeSlot(int k) const {
+  const classShelf::Shelf& s = shelf(k);
+  const std::optional<int> lowest = s.getIdx();
+  if (k != 1 || !lowest || *lowest < kBottomLevelFirst || !s.slot) return lowest;
+  for (int n = static_cast<int>(s.slot->size()); n >= kBottomLevelFirst; --n)
+    if (!(*s.slot)[static_cast<size_t>(n - 1)].isSet) return n;
+  return lowest;
 }
 
 engine::Point TwoCabinets::bottomMiddle(int k, double dx) const {
@@ -64,7 +88,7 @@ engine::Point TwoCabinets::bottomMiddle(int k, double dx) const {
 void TwoCabinets::moveAcross(const std::shared_ptr<engine::DisplayObject>& o, int from, int to, double lift,
                              double ms, std::function<void()> done) {
   shelf(from).clearObject(slotOf(*o, from));
-  const std::optional<int> slot = shelf(to).getIdx();
+  const std::optional<int> slot = freeSlot(to);
   if (!slot) {
     done();
     return;

@@ -17,8 +17,9 @@
 namespace twoCabinets {
 
 // Cabinet k (1 the left, 2 the right): the 800 cabinet with two boards at 0.45 across and 0.5 down, its
-// picture centred at (190, 240) or (610, 240), cut into cells of 60 x 50: slots 1 to 5 on the top level, 6 to
-// 10 in the middle and 11 to 15 on the bottom, each level from the left.
+// picture centred at (200, 248) or (610, 248) (its top clear of the question bar, the left one's bottom
+// level clear of the figures at the screen's bottom left), cut into cells of 60 x 50: slots 1 to 5 on the top
+// level, 6 to 10 in the middle and 11 to 15 on the bottom, each level from the left.
 shelfFill::ShelfSpec cabinet(int k);
 // The tag of cabinet k, in parent: a group at (230, 270) or (650, 270) at scale 0.5 holding the label card
 // "images/scene/other/label/label1_small.png" centred at (127, 195), the item's picture (where one is given)
@@ -40,6 +41,14 @@ class TwoCabinets : public LessonHelper {
   // The cabinet a stage point lies over, in its box on screen (its picture and what stands on it, edges in):
   // 1, 2, or 0 for neither. The two boxes never overlap.
   int over(engine::Point stagePoint) const;
+  // Hangs tag (made by twoCabinets::newTag in the cabinets' group) in front of cabinet k's picture but behind
+  // the things standing on it, so that none on the bottom level hides behind it. It is no part of the
+  // cabinet's box.
+  void hangTag(int k, const std::shared_ptr<engine::Group>& tag);
+  // The free slot a thing coming to cabinet k takes: the lowest, except that the left cabinet fills its
+  // bottom level from the right, away from the figures standing at the screen's bottom left (a cabinet holds
+  // at most 14 things, so slot 11 stays free). Nothing when every slot is taken.
+  std::optional<int> freeSlot(int k) const;
   // The middle of cabinet k's bottom level (dx design px to the right of it), on the stage.
   engine::Point bottomMiddle(int k, double dx = 0) const;
 

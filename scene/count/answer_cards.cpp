@@ -6,8 +6,10 @@
 namespace {
 
 const std::vector<double> kCardPlaces{260, 460, 660};
-const answerRow::Layout kCardRow{.cardY = 410, .cardScale = 0.3, .plate = "images/scene/other/bg_choice1.png",
-                                 .plateY = 430, .plateScale = 0.7};
+// The row stands low, on small plates that reach below the screen's foot, so that it leaves the shelf's
+// bottom level in view; each numeral stands whole above the foot.
+const answerRow::Layout kCardRow{.cardY = 428, .cardScale = 0.3, .plate = "images/scene/other/bg_choice1.png",
+                                 .plateY = 458, .plateScale = 0.65};
 constexpr double kControlsFade = 1000;
 // A wrong card rests on the board 1000 ms, the mascot comforts, and 1000 ms later it flies home in 500 ms.
 const SendBack kWrongWay{.rest = 1000, .pause = 1000, .time = 500};
@@ -79,6 +81,14 @@ void AnswerCardLesson::teardown() {
 std::optional<Move> AnswerCardLesson::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0), board.numeral); }
 
 std::optional<Move> AnswerCardLesson::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
+
+LessonFrame::Sight AnswerCardLesson::sight() const {
+  Sight s;
+  for (const auto& c : cards) s.shown.push_back(c.group);
+  s.plates.insert(s.plates.end(), plates.begin(), plates.end());
+  if (board.picture) s.hanging.emplace_back(board.picture, countKit::kBoardStrings);
+  return s;
+}
 
 std::vector<std::shared_ptr<engine::DisplayObject>> AnswerCardLesson::sideTaps() const {
   if (!help || !help->btHelp) return {};

@@ -35,6 +35,8 @@ class AnswerCardLesson : public LessonFrame {
   std::optional<Move> wrongMove() const override;
   // The think button.
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
+  // The cards, their plates and the board; a lesson adds its cabinet and the things counted.
+  Sight sight() const override;
 
  protected:
   // flightMargin: ms the child's card flies beyond the length of its spoken number.

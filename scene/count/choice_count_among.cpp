@@ -184,6 +184,13 @@ void ChoiceCountAmong::teardown() {
   for (auto& n : numerals) n->remove();
 }
 
+LessonFrame::Sight ChoiceCountAmong::sight() const {
+  Sight s = AnswerCardLesson::sight();
+  s.shown.push_back(shelf->image);
+  for (const auto& t : things) s.counted.push_back(t.picture);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceCountNumberColor() {
   return std::make_unique<ChoiceCountAmong>(ChoiceCountAmong::Kind::colour);
 }

@@ -46,6 +46,8 @@ class ChoiceCountAmong final : public AnswerCardLesson {
   // Whether the thing is one of those counted.
   bool counted(const Thing& t) const;
 
+  Sight sight() const override;
+
  protected:
   void build() override;
   std::vector<engine::Point> hintPoints() const override;

@@ -62,4 +62,11 @@ void ChoiceCountNumber::teardown() {
   for (auto& c : copies) c->remove();
 }
 
+LessonFrame::Sight ChoiceCountNumber::sight() const {
+  Sight s = AnswerCardLesson::sight();
+  s.shown.push_back(shelf->image);
+  s.counted.insert(s.counted.end(), copies.begin(), copies.end());
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceCountNumber() { return std::make_unique<ChoiceCountNumber>(); }

@@ -21,6 +21,8 @@ class ChoiceCountNumber final : public AnswerCardLesson {
   std::shared_ptr<classShelf::Shelf> shelf;
   std::vector<std::shared_ptr<engine::Picture>> copies;  // copy i on slot i
 
+  Sight sight() const override;
+
  protected:
   void build() override;
   std::vector<engine::Point> hintPoints() const override;

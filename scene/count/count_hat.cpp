@@ -211,4 +211,10 @@ std::optional<Move> CountHat::wrongMove() const {
   return Move{hats[*i], {}};
 }
 
+LessonFrame::Sight CountHat::sight() const {
+  Sight s;
+  if (counter.numeral) s.shown.push_back(counter.numeral);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeCountHat() { return std::make_unique<CountHat>(); }

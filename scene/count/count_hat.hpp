@@ -37,6 +37,8 @@ class CountHat final : public LessonFrame {
 
   // The first hat of the workers' colour still on the carpet; a hat of another colour.
   std::optional<Move> nextMove() const override;
+  // The count's numeral.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

@@ -151,10 +151,19 @@ void CountItem::teardown() {
 }
 
 std::optional<Move> CountItem::nextMove() const {
-  if (phase() != LessonPhase::open || !sends_) return std::nullopt;
-  auto i = sends_->nextRight();
-  if (!i) return std::nullopt;
-  return Move{items[*i].picture, {}};
+  if (phase() != LessonPhase::open || !sends_ || !sends_->nextRight()) return std::nullopt;
+  // The heaped items hide one another in the cart; the board, always in view, sends the first one left.
+  return Move{board.picture, {}};
+}
+
+LessonFrame::Sight CountItem::sight() const {
+  Sight s;
+  // The items counted so far stand on the cabinet; those in the cart lie heaped, not yet counted.
+  for (const auto& it : items)
+    if (!it.isCount) s.counted.push_back(it.picture);
+  if (shelf) s.shown.push_back(shelf->image);
+  if (board.picture) s.hanging.emplace_back(board.picture, countKit::kBoardStrings);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeCountItem() { return std::make_unique<CountItem>(CountItem::Kind::oneItem); }

@@ -45,8 +45,11 @@ class CountItem final : public LessonFrame {
   std::shared_ptr<classCreate::Cart> cart;
   std::vector<Item> items;                   // in creation order
 
-  // The first item still in the cart (the demonstration's next), nothing once the cart is empty.
+  // A tap on the board, which sends the first item still in the cart (the demonstration's next); nothing once
+  // the cart is empty.
   std::optional<Move> nextMove() const override;
+  // The cabinet, the count board and the items counted onto the cabinet; the heap in the cart is not counted.
+  Sight sight() const override;
 
  protected:
   void build() override;

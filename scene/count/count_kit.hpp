@@ -15,9 +15,13 @@
 
 namespace countKit {
 
-// The cabinet of three levels at (320, 240), half size, cut into five slots of 70 x 60 on each level.
-inline const shelfFill::ShelfSpec kCabinet{.type = 800, .compartments = 2, .sx = 0.5, .x = 320, .y = 240,
+// The cabinet of three levels at (320, 248), half size, cut into five slots of 70 x 60 on each level; its top
+// stands clear of the question bar.
+inline const shelfFill::ShelfSpec kCabinet{.type = 800, .compartments = 2, .sx = 0.5, .x = 320, .y = 248,
                                            .cellWidth = 70, .cellHeight = 60};
+
+// The top share of the board's picture taken by the strings it hangs from.
+inline constexpr double kBoardStrings = 0.47;
 
 struct CountBoard {
   std::shared_ptr<engine::Group> group;      // the board and its numeral

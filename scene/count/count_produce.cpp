@@ -16,8 +16,9 @@ constexpr double kItemScale = 0.25;
 constexpr double kFlight = 500, kGatheredScale = 1;
 // The fruits' shelf: half size, standing on the bottom edge of the stage.
 constexpr double kShelfScale = 0.5, kSlotWidth = 130, kSlotHeight = 80;
-// The vegetables' stand, at 0.7, also on the bottom edge; the vegetables four to a row in front of it.
-constexpr double kStandScale = 0.7, kRowStart = 62, kColumn = 110, kFirstRow = 340, kRowPitch = 60;
+// The vegetables' stand, at 0.7, also on the bottom edge; the vegetables four to a row in front of it, the rows
+// close enough for the third to stand whole above the screen's foot.
+constexpr double kStandScale = 0.7, kRowStart = 62, kColumn = 110, kFirstRow = 330, kRowPitch = 55;
 constexpr int kPerRow = 4;
 
 }  // namespace
@@ -112,6 +113,17 @@ std::optional<Move> CountProduce::nextMove() const {
   auto i = counts_->nextRight();
   if (!i) return std::nullopt;
   return Move{items[*i].picture, {}};
+}
+
+LessonFrame::Sight CountProduce::sight() const {
+  Sight s;
+  // Those still to count: the counted ones gather in one pile and the numeral counts them.
+  for (const auto& it : items)
+    if (it.isCount) s.counted.push_back(it.picture);
+  if (shelf) s.shown.push_back(shelf->image);
+  if (stand) s.shown.push_back(stand);
+  if (counter.numeral) s.shown.push_back(counter.numeral);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeCountFruit() { return std::make_unique<CountProduce>(CountProduce::Kind::fruit); }

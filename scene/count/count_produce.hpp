@@ -42,6 +42,8 @@ class CountProduce final : public LessonFrame {
 
   // The first copy not counted (the demonstration's next); nothing once all are.
   std::optional<Move> nextMove() const override;
+  // The copies still to count, their shelf or stand, and the count's numeral.
+  Sight sight() const override;
 
  protected:
   void build() override;

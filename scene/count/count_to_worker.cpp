@@ -1,7 +1,10 @@
 #include "scene/count/count_to_worker.hpp"
 
+#include <algorithm>
+
 #include "class/classFunction/sound.hpp"
 #include "class/init.hpp"
+#include "class/lesson/lesson_frame.hpp"
 
 namespace {
 
@@ -14,7 +17,8 @@ std::shared_ptr<engine::Picture> newNumeral(engine::Group& parent, int n) {
   auto p = engine::newImage(&parent, "images/game/number/" + std::to_string(n) + ".png");
   p->name = "numeral";
   p->setScale(kNumeralScale);
-  p->setPosition(kNumeralX, kNumeralY);
+  // Clear of the question bar's foot on screens shaped taller than 5:3.
+  p->setPosition(kNumeralX, std::max(kNumeralY, LessonFrame::barFoot() + p->height() * kNumeralScale / 2));
   return p;
 }
 

@@ -2,8 +2,9 @@
 // the workers, built but never played): a numeral at the top of the stage that shows how many have been
 // counted, the count of one more, and the celebration when the last has been counted.
 //
-// - The numeral stands at (400, 90), half size, in the things group; "images/game/number/0.png" is there from
-//   the start but fully transparent, and the first count replaces it by a visible "1".
+// - The numeral stands at (400, 90), half size, in the things group, lower where the question bar's foot would
+//   cover its top; "images/game/number/0.png" is there from the start but fully transparent, and the first
+//   count replaces it by a visible "1".
 // - The child's count: the numeral shows the new number and the number is said on channel 2 (the clip loaded
 //   into the scene's own sound table, which is emptied as the scene hides); the next tap may come at once.
 //   The demonstration's count says it on channel 3 instead and goes on 100 ms after its end.

@@ -15,9 +15,10 @@ const LessonRow ChoiceOneIsItemRow{.scene = "scene.different.choice_one_is_item"
 
 namespace {
 
-// The wide cabinet at 0.45 across and 0.5 down on (430, 240), cut into cells of 145 x 110.
+// The wide cabinet at 0.45 across and 0.5 down on (430, 248), cut into cells of 145 x 110; its top stands
+// clear of the question bar.
 const shelfFill::ShelfSpec kEightGoodsCabinet{.type = 1400, .compartments = 1, .sx = 0.45, .sy = 0.5,
-                                              .x = 430, .y = 240, .cellWidth = 145, .cellHeight = 110};
+                                              .x = 430, .y = 248, .cellWidth = 145, .cellHeight = 110};
 constexpr double kItemScale = 0.36;
 // The kind every question of these lessons asks about.
 const std::string kAsked = "fruits";

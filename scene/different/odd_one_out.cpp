@@ -184,3 +184,9 @@ std::optional<Move> OddOneOut::nextMove() const {
 std::optional<Move> OddOneOut::wrongMove() const {
   return finder_ ? finder_->wrongMove([this](size_t i) { return items_[i].picture; }) : std::nullopt;
 }
+LessonFrame::Sight OddOneOut::sight() const {
+  Sight s;
+  if (shelf_) s.shown.push_back(shelf_->image);
+  return s;
+}
+

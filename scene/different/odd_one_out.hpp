@@ -58,6 +58,8 @@ class OddOneOut : public LessonFrame {
   int needed() const { return finder_ ? finder_->n() : 0; }
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

@@ -43,8 +43,10 @@ PutCorrectGroup::PutCorrectGroup(std::optional<Start> start) : LessonFrame(PutCo
 void PutCorrectGroup::build() {
   cabinets.build(*content);
   drawCopies();
-  for (int k = 1; k <= 2; ++k)
+  for (int k = 1; k <= 2; ++k) {
     tags[static_cast<size_t>(k - 1)] = twoCabinets::newTag(*content, k, items[static_cast<size_t>(k - 1)].image);
+    cabinets.hangTag(k, tags[static_cast<size_t>(k - 1)]);
+  }
 
   for (size_t i = 0; i < copies.size(); ++i)
     drags().add(copies[i].picture, {.radius = kTapRadius,
@@ -88,7 +90,8 @@ void PutCorrectGroup::drawCopies() {
       c.picture->name = "copy" + std::to_string(copies.size() + 1);
       c.picture->setScale(kCopyScale);
       copies.push_back(std::move(c));
-      shelfFill::standOnFirstFree(cabinets.shelf(copies.back().pos), copies.back().picture, lift(copies.size() - 1));
+      if (auto slot = cabinets.freeSlot(copies.back().pos))
+        shelfFill::standOnSlot(cabinets.shelf(copies.back().pos), copies.back().picture, *slot, lift(copies.size() - 1));
     }
   }
 }
@@ -195,6 +198,17 @@ std::optional<Move> PutCorrectGroup::nextMove() const {
 std::optional<Move> PutCorrectGroup::wrongMove() const {
   if (phase() != LessonPhase::open || copies.empty()) return std::nullopt;
   return dragTo(0, dropPointOn(copies[0].pos, 0));
+}
+
+LessonFrame::Sight PutCorrectGroup::sight() const {
+  Sight s;
+  // Every copy must be seen to be sorted; the cabinets and the tags that say which goods go where.
+  for (const auto& c : copies) s.counted.push_back(c.picture);
+  for (const auto& shelf : cabinets.shelves)
+    if (shelf) s.shown.push_back(shelf->image);
+  for (const auto& t : tags)
+    if (t) s.shown.push_back(t);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makePutCorrectGroup() { return std::make_unique<PutCorrectGroup>(); }

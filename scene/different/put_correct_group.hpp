@@ -57,6 +57,8 @@ class PutCorrectGroup final : public LessonFrame {
   std::optional<Move> nextMove() const override;
   // The first copy dropped on the cabinet it stands on.
   std::optional<Move> wrongMove() const override;
+  // The copies, the cabinets and their tags.
+  Sight sight() const override;
   // Copy i's centre carried to a stage point.
   Move dragTo(size_t i, engine::Point stagePoint) const;
   // A stage point over cabinet k at least 20 px from copy i on one axis, so that letting go there is a drop.

@@ -135,4 +135,10 @@ std::optional<Move> ChoiceItemWord::wrongMove() const {
 
 std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceItemWord::sideTaps() const { return {label}; }
 
+LessonFrame::Sight ChoiceItemWord::sight() const {
+  Sight s;
+  if (label) s.shown.push_back(label);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceItemWord() { return std::make_unique<ChoiceItemWord>(); }

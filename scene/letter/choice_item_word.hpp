@@ -37,6 +37,8 @@ class ChoiceItemWord final : public LessonFrame {
   std::shared_ptr<classHelp::HelpButton> help;
 
   std::optional<Move> nextMove() const override;
+  // The word label.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

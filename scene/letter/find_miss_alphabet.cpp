@@ -15,8 +15,9 @@ const LessonRow FindMissAlphabetRow{.scene = "scene.letter.find_miss_alphabet",
 namespace {
 
 // The board and its letters, in design coordinates: nine to a row, 75 apart from x 145, rows standing on
-// y 150, 240 and 330.
-constexpr double kBoardX = 440, kBoardY = 230, kBoardXScale = 1.1;
+// y 150, 240 and 330. The board stands a little lower and a twentieth shorter than its picture, so that its
+// frame clears the question bar while the letters keep their places.
+constexpr double kBoardX = 440, kBoardY = 241, kBoardXScale = 1.1, kBoardYScale = 0.95;
 constexpr double kLetterScale = 0.38;
 constexpr double kFirstX = 145, kPitch = 75, kFirstBase = 150, kRowGap = 90;
 constexpr size_t kPerRow = 9;
@@ -40,7 +41,7 @@ engine::Point FindMissAlphabet::boardPlace(size_t i) {
 void FindMissAlphabet::build() {
   board = engine::newImage(content.get(), "images/scene/other/board.png");
   board->setPosition(kBoardX, kBoardY);
-  board->setScale(kBoardXScale, 1);
+  board->setScale(kBoardXScale, kBoardYScale);
   for (size_t i = 0; i < letters.size(); ++i) {
     BoardLetter& b = letters[i];
     b.letter = letterKit::allLetters[i];
@@ -110,6 +111,14 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FindMissAlphabet::sideTaps()
   std::vector<std::shared_ptr<engine::DisplayObject>> out;
   for (const auto& b : letters) out.push_back(b.picture);
   return out;
+}
+
+LessonFrame::Sight FindMissAlphabet::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  for (const auto& a : answers) s.shown.push_back(a.group);
+  s.plates.insert(s.plates.end(), backings.begin(), backings.end());
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeFindMissAlphabet() { return std::make_unique<FindMissAlphabet>(); }

@@ -40,6 +40,8 @@ class FindMissAlphabet final : public LessonFrame {
   std::vector<std::shared_ptr<engine::Picture>> backings;
 
   std::optional<Move> nextMove() const override;
+  // The board, the answer cards and their backings.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

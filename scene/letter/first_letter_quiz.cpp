@@ -212,6 +212,14 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FirstLetterQuiz::sideTaps() 
   return {itemPicture, poster};
 }
 
+LessonFrame::Sight FirstLetterQuiz::sight() const {
+  Sight s;
+  if (poster) s.shown.push_back(poster);
+  for (const auto& a : answers) s.shown.push_back(a.group);
+  s.plates.insert(s.plates.end(), bg.begin(), bg.end());
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeFindFirstLetter() { return std::make_unique<FirstLetterQuiz>(kFindFirstLetter); }
 std::unique_ptr<LessonFrame> makeFindLetter() { return std::make_unique<FirstLetterQuiz>(kFindLetter); }
 std::unique_ptr<LessonFrame> makeFindItemFirstLetter() {

@@ -75,6 +75,8 @@ class FirstLetterQuiz final : public LessonFrame {
   std::shared_ptr<engine::DisplayObject> gap() const;
 
   std::optional<Move> nextMove() const override;
+  // The word poster, the answer cards and their plates.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

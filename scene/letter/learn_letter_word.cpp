@@ -81,4 +81,11 @@ std::optional<Move> LearnLetterWord::nextMove() const {
   return Move{letterPicture, {}};
 }
 
+LessonFrame::Sight LearnLetterWord::sight() const {
+  Sight s;
+  if (poster) s.shown.push_back(poster);
+  if (letterPicture) s.shown.push_back(letterPicture);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeLearnLetterWord() { return std::make_unique<LearnLetterWord>(); }

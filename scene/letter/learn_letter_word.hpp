@@ -22,6 +22,8 @@ class LearnLetterWord final : public LessonFrame {
   std::shared_ptr<letterKit::WordPoster> poster;
 
   std::optional<Move> nextMove() const override;
+  // The word poster and the letter.
+  Sight sight() const override;
 
  protected:
   void build() override;

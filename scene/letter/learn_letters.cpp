@@ -16,8 +16,9 @@ const LessonRow LearnLettersRow{.scene = "scene.letter.learn_letters",
 
 namespace {
 
-// The wide cabinet with one divider: slots 1 to 7 on the upper level, 8 to 14 on the lower.
-const shelfFill::ShelfSpec kShelf{.type = 1400, .compartments = 1, .sx = 0.5, .x = 430, .y = 240,
+// The wide cabinet with one divider: slots 1 to 7 on the upper level, 8 to 14 on the lower. Its top stands
+// clear of the question bar.
+const shelfFill::ShelfSpec kShelf{.type = 1400, .compartments = 1, .sx = 0.5, .x = 430, .y = 248,
                                   .cellWidth = 90, .cellHeight = 110};
 constexpr double kScale = 0.5;
 // The letters stand in slots 2, 4, 6 with their centres this far above the floor; the items in 9, 11, 13.
@@ -88,5 +89,11 @@ void LearnLetters::teardown() {
 }
 
 std::optional<Move> LearnLetters::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight LearnLetters::sight() const {
+  Sight s;
+  if (shelf) s.shown.push_back(shelf->image);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeLearnLetters() { return std::make_unique<LearnLetters>(); }

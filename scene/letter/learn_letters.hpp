@@ -35,6 +35,8 @@ class LearnLetters final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
 
  protected:
   void build() override;

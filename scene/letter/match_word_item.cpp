@@ -191,4 +191,11 @@ std::vector<std::shared_ptr<engine::DisplayObject>> MatchWordItem::sideTaps() co
   return out;
 }
 
+LessonFrame::Sight MatchWordItem::sight() const {
+  Sight s;
+  for (const auto& i : items) s.shown.push_back(i.plate);
+  for (const auto& l : labels) s.shown.push_back(l.label);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeMatchWordItem() { return std::make_unique<MatchWordItem>(); }

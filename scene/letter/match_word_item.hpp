@@ -43,6 +43,8 @@ class MatchWordItem final : public LessonFrame {
   std::shared_ptr<classHelp::HelpButton> help;
 
   std::optional<Move> nextMove() const override;
+  // The plates and the word labels.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

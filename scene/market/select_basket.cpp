@@ -111,4 +111,10 @@ std::vector<std::shared_ptr<engine::DisplayObject>> SelectBasket::sideTaps() con
   return out;
 }
 
+LessonFrame::Sight SelectBasket::sight() const {
+  Sight s;
+  trays.addSight(s);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeSelectBasket() { return std::make_unique<SelectBasket>(); }

@@ -32,6 +32,7 @@ class SelectBasket final : public LessonFrame {
   bool numeralsShown() const;
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

@@ -26,20 +26,23 @@ constexpr double kHearts = 500, kDemoHearts = 0;
 // After the child's last purchase, the wait before the praise.
 constexpr double kBeforePraise = 1000;
 
-// The full shelf: the wide shelf at half size on (420, 230), cells of 70 x 75, three levels of nine.
-const wideShelf::Layout kAllShelf{.sx = 0.5, .sy = 0.5, .x = 420, .y = 230, .cellWidth = 70, .cellHeight = 75};
+// The full shelf: the wide shelf at half size on (440, 248), cells of 70 x 75, three levels of nine; its top
+// stands clear of the question bar, and its bottom left good clear of the mascot.
+const wideShelf::Layout kAllShelf{.sx = 0.5, .sy = 0.5, .x = 440, .y = 248, .cellWidth = 70, .cellHeight = 75};
 constexpr int kAllGoods = 27;
 constexpr double kAllScale = 0.25, kAllSizeStep = 0.2;
 constexpr double kAllHintX = 50, kAllHintY = 240;
 
-// The list's shelf: the wide shelf at half size on (440, 230), cells of 65 x 70, three levels of ten.
-const wideShelf::Layout kThinkShelf{.sx = 0.5, .sy = 0.5, .x = 440, .y = 230, .cellWidth = 65, .cellHeight = 70};
+// The list's shelf: the wide shelf at half size on (440, 248), cells of 65 x 70, three levels of ten; its top
+// stands clear of the question bar.
+const wideShelf::Layout kThinkShelf{.sx = 0.5, .sy = 0.5, .x = 440, .y = 248, .cellWidth = 65, .cellHeight = 70};
 constexpr int kThinkGoods = 30;
 constexpr int kListLines = 3;
 constexpr double kThinkScale = 0.2;
-// The bubble, and the list's lines in it one under another, each with its strike mark over it.
-constexpr double kBubbleX = 50, kBubbleY = 200, kBubbleScale = 0.75;
-constexpr double kLineX = 50, kLineTop = 140, kLineStep = 50, kLineScale = 0.175;
+// The bubble, whole inside the screen's left edge, and the list's lines in it one under another, each with
+// its strike mark over it.
+constexpr double kBubbleX = 53, kBubbleY = 200, kBubbleScale = 0.75;
+constexpr double kLineX = 53, kLineTop = 140, kLineStep = 50, kLineScale = 0.175;
 constexpr double kMarkStartX = 0.01, kMarkY = 0.45, kMarkX = 0.65, kMarkTime = 500;
 const engine::Color kStruck{0.75, 0.75, 0.75};
 constexpr double kThinkHintX = 40, kThinkHintY = 80;
@@ -251,6 +254,19 @@ void SelectThinkItem::buildExtras() {
   std::vector<std::shared_ptr<engine::DisplayObject>> drawn;
   for (size_t i : listed) drawn.push_back(goods[i].picture);
   addHint(std::move(drawn), kThinkHintX, kThinkHintY);
+}
+
+LessonFrame::Sight ShelfShopping::sight() const {
+  Sight s;
+  if (shelf) s.shown.push_back(shelf->image);
+  return s;
+}
+
+LessonFrame::Sight SelectThinkItem::sight() const {
+  Sight s = ShelfShopping::sight();
+  if (bubble) s.shown.push_back(bubble);
+  for (const auto& l : list) s.shown.push_back(l.picture);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeSelectAllItem() { return std::make_unique<SelectAllItem>(); }

@@ -52,6 +52,8 @@ class ShelfShopping : public LessonFrame {
   bool isClick(size_t i) const { return i < goods.size() && goods[i].isCount && finder_ && !finder_->taken(i); }
 
   std::optional<Move> nextMove() const override;
+  // The wide shelf.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:
@@ -120,6 +122,9 @@ class SelectThinkItem final : public ShelfShopping {
 
   std::shared_ptr<engine::Picture> bubble;
   std::vector<Line> list;       // from the top
+
+  // The shelf, the thought bubble and its list.
+  Sight sight() const override;
   std::array<size_t, 3> listed{};  // the goods the lines were drawn from
 
   // The topmost open line of the name, or nothing.

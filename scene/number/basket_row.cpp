@@ -35,7 +35,9 @@ void BasketRow::build(engine::Group& group, const std::vector<std::optional<data
     b.tray->setPosition(layout.xs[i], kBasketBottom - b.tray->height() * layout.basketScale / 2);
     b.poster = engine::newImage(nullptr, kPoster);
     b.poster->setScale(kPosterScale);
-    b.poster->setPosition(layout.xs[i], b.poster->height() * kPosterScale / 2);
+    // The poster hangs from the question bar: its frame starts at the bar's foot, its strings run up behind.
+    const double posterHeight = b.poster->height() * kPosterScale;
+    b.poster->setPosition(layout.xs[i], LessonFrame::hungFromBar(posterHeight, kPosterStrings));
     b.poster->name = "poster" + std::to_string(i + 1);
     if (layout.numerals) {
       b.numeral = engine::newImage(nullptr, layout.numeralPrefix + std::to_string(counts[i]) + ".png");
@@ -109,5 +111,13 @@ void BasketRow::teardown() {
     if (b.numeral) b.numeral->remove();
     b.tray->remove();
     b.poster->remove();
+  }
+}
+
+void BasketRow::addSight(LessonFrame::Sight& sight) const {
+  for (const auto& b : baskets) {
+    sight.counted.insert(sight.counted.end(), b.tray->object.begin(), b.tray->object.end());
+    sight.hanging.emplace_back(b.poster, kPosterStrings);
+    if (b.numeral) sight.shown.push_back(b.numeral);
   }
 }

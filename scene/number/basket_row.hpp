@@ -1,5 +1,5 @@
-// The basket row of the number lessons: baskets of items standing on a table, a poster hanging from the top
-// of the screen over each basket and, where the lesson shows them, the numeral of each basket's count on its
+// The basket row of the number lessons: baskets of items standing on a table, a poster hanging from the
+// question bar over each basket and, where the lesson shows them, the numeral of each basket's count on its
 // poster. A tapped basket is shown large in the middle and says how many items it holds. The poster count
 // reads the numerals from left to right: each grows as it is said and shrinks back while it sounds.
 #pragma once
@@ -43,6 +43,8 @@ class BasketRow : public LessonHelper {
   static constexpr const char* kTable = "images/scene/other/table2.png";
   static constexpr const char* kPoster = "images/scene/other/poster_4.png";
   static constexpr double kTableY = 350, kBasketBottom = 310, kPosterScale = 0.3;
+  // The top share of the poster's picture taken by the strings it hangs from.
+  static constexpr double kPosterStrings = 0.16;
   // A poster's numeral stands this far below the poster's centre.
   static constexpr double kNumeralDrop = 20;
 
@@ -68,6 +70,8 @@ class BasketRow : public LessonHelper {
   // The poster count; done runs when the last numeral has shrunk back.
   void posterCount(std::function<void()> done);
   void teardown();
+  // What the child sees of the row: the copies it counts in the baskets, the posters and their numerals.
+  void addSight(LessonFrame::Sight& sight) const;
 
   std::shared_ptr<engine::Picture> table;
   std::vector<Basket> baskets;

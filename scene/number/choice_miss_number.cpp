@@ -11,7 +11,8 @@ namespace {
 
 // Three cards at the bottom, in the answer group at the origin; a card lands at its numeral's size.
 const std::vector<double> kCardPlaces{250, 450, 650};
-const answerRow::Layout kCards{.cardY = 420, .cardScale = 0.4};
+// The cards stand whole above the screen's foot.
+const answerRow::Layout kCards{.cardY = 410, .cardScale = 0.4};
 constexpr double kMaxScale = 0.35;
 // Entrance: the cards pop in faster than the numerals.
 constexpr double kCardsPopIn = 500;
@@ -98,6 +99,13 @@ std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceMissNumber::sideTaps()
     if (b.numeral != hideNumber) out.push_back(b.numeral);
   }
   return out;
+}
+
+LessonFrame::Sight ChoiceMissNumber::sight() const {
+  Sight s;
+  baskets.addSight(s);
+  for (const auto& c : cards) s.shown.push_back(c.group);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeChoiceMissNumber() { return std::make_unique<ChoiceMissNumber>(); }

@@ -26,6 +26,7 @@ class ChoiceMissNumber final : public LessonFrame {
   std::shared_ptr<engine::DisplayObject> hideNumber;  // the missing numeral
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

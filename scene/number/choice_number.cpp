@@ -109,4 +109,13 @@ std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceNumber::sideTaps() con
   return {garments.begin(), garments.end()};
 }
 
+LessonFrame::Sight ChoiceNumber::sight() const {
+  Sight s;
+  if (shelf) s.shown.push_back(shelf->image);
+  s.shown.insert(s.shown.end(), tags.begin(), tags.end());
+  for (const auto& c : cards) s.shown.push_back(c.group);
+  s.plates.insert(s.plates.end(), plates.begin(), plates.end());
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceNumber() { return std::make_unique<ChoiceNumber>(); }

@@ -38,6 +38,8 @@ class ChoiceNumber final : public LessonFrame {
   std::vector<Card> cards;                                 // card 1 first
 
   std::optional<Move> nextMove() const override;
+  // The cabinet, the tags, the cards and their plates.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

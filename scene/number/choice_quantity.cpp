@@ -19,7 +19,8 @@ namespace {
 // ---- layout, in design coordinates
 // The wide cabinet with two dividers at half size on (420, 240), cut into cells of 81 x 75: three rows of
 // eight, slot k in row (k - 1) / 8 + 1 from the top, left to right.
-const shelfFill::ShelfSpec kCabinet{.type = 1400, .compartments = 2, .sx = 0.5, .x = 420, .y = 240,
+// Its top stands clear of the question bar.
+const shelfFill::ShelfSpec kCabinet{.type = 1400, .compartments = 2, .sx = 0.5, .x = 420, .y = 248,
                                     .cellWidth = 81, .cellHeight = 75};
 constexpr int kItems = 24;
 // A thing stands at 0.27, made smaller for smaller things: 0.4 + 0.2 x its size class of that.
@@ -96,6 +97,12 @@ void ChoiceQuantity::teardown() {
 
 std::optional<Move> ChoiceQuantity::nextMove() const {
   return finder_ ? finder_->nextMove([this](size_t i) { return items_[i].picture; }, true) : std::nullopt;
+}
+
+LessonFrame::Sight ChoiceQuantity::sight() const {
+  Sight s;
+  if (shelf_) s.shown.push_back(shelf_->image);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeChoiceQuantity() { return std::make_unique<ChoiceQuantity>(); }

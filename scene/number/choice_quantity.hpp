@@ -29,6 +29,8 @@ class ChoiceQuantity final : public LessonFrame {
   };
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
 
   // The number asked for, the category drawn, the cabinet, the things (thing k on slot k) and how many have
   // been taken so far.

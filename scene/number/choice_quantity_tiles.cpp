@@ -153,6 +153,13 @@ void QuantityTiles::wrong(size_t i) {
   hop_.run(face, {.hop = kHop, .comfortAt = 0, .homeOverComfort = true, .homeKey = "transAnswer"});
 }
 
+LessonFrame::Sight QuantityTiles::sight() const {
+  Sight s;
+  if (board_) s.shown.push_back(board_);
+  for (const auto& t : tiles_) s.counted.push_back(t.face);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceQuantityColor() {
   return std::make_unique<QuantityTiles>(ChoiceQuantityColorRow, QuantityTiles::Named::colour);
 }

@@ -29,6 +29,8 @@ class QuantityTiles final : public LessonFrame {
   QuantityTiles(const LessonRow& row, Named named) : LessonFrame(row), named_(named) {}
 
   std::optional<Move> nextMove() const override;
+  // The board and its tiles, which the child counts as it taps.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
   // The number asked for, the colour and shape named (empty where the lesson names none), the tiles in the

@@ -10,7 +10,8 @@ const LessonRow ChoiceSortNumberRow{.scene = "scene.number.choice_sort_number",
 namespace {
 
 const std::vector<double> kCardPlaces{250, 400, 550, 700};
-const answerRow::Layout kCards{.cardY = 420, .cardScale = 0.4};
+// The cards stand whole above the screen's foot.
+const answerRow::Layout kCards{.cardY = 410, .cardScale = 0.4};
 constexpr double kMaxScale = 0.35;
 constexpr double kCardsPopIn = 500;
 constexpr double kFlight = 500;
@@ -80,6 +81,13 @@ std::vector<std::shared_ptr<engine::DisplayObject>> ChoiceSortNumber::sideTaps()
   std::vector<std::shared_ptr<engine::DisplayObject>> out;
   for (const auto& b : baskets.baskets) out.push_back(b.tray);
   return out;
+}
+
+LessonFrame::Sight ChoiceSortNumber::sight() const {
+  Sight s;
+  baskets.addSight(s);
+  for (const auto& c : cards) s.shown.push_back(c.group);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeChoiceSortNumber() { return std::make_unique<ChoiceSortNumber>(); }

@@ -27,6 +27,7 @@ class ChoiceSortNumber final : public LessonFrame {
   size_t placed() const { return each.doneCount(); }
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 
  protected:

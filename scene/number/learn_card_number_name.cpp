@@ -9,8 +9,8 @@ const LessonRow LearnCardNumberNameRow{.scene = "scene.number.learn_card_number_
 
 namespace {
 
-// Layout, in design coordinates.
-constexpr double kNumeralX = 400, kNumeralY = 150, kNumeralScale = 0.6;
+// Layout, in design coordinates; the numeral's top stands clear of the question bar.
+constexpr double kNumeralX = 400, kNumeralY = 161, kNumeralScale = 0.6;
 constexpr double kCardY = 350, kCardScale = 0.4, kCardStep = 135;
 // Each half of a card's turn.
 constexpr double kTurnHalf = 500;

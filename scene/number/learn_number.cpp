@@ -12,10 +12,11 @@ const LessonRow LearnNumberRow{.scene = "scene.number.learn_number",
 namespace {
 
 // The wide cabinet with one divider, cut into exactly ten places: 1 to 5 on the upper level (slot centres
-// y 180, floor 217.5), 6 to 10 on the lower (y 340, floor 377.5), at x 160, 290, 420, 550, 680.
-const shelfFill::ShelfSpec kShelf{.type = 1400, .compartments = 1, .sx = 0.5, .x = 420, .y = 240,
+// y 188, floor 225.5), 6 to 10 on the lower (y 348, floor 385.5), at x 160, 290, 420, 550, 680. The cabinet
+// and the numeral in front of it stand 8 lower than the middle, so that their tops clear the question bar.
+const shelfFill::ShelfSpec kShelf{.type = 1400, .compartments = 1, .sx = 0.5, .x = 420, .y = 248,
                                   .cellWidth = 130, .cellHeight = 75};
-constexpr double kNumeralX = 400, kNumeralY = 220;
+constexpr double kNumeralX = 400, kNumeralY = 228;
 // The flight lasts this + the number's clip; for 0 the wait before the praise does.
 constexpr double kFlight = 500, kZeroWait = 200;
 
@@ -81,6 +82,13 @@ std::vector<CountStep> LearnNumber::countSteps() const {
 void LearnNumber::teardown() {
   if (shelf) shelf->removeObject();
   if (numeral) numeral->remove();
+}
+
+LessonFrame::Sight LearnNumber::sight() const {
+  Sight s = OneNumeralLesson::sight();
+  if (shelf) s.shown.push_back(shelf->image);
+  s.shown.insert(s.shown.end(), shelfNumerals.begin(), shelfNumerals.end());
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeLearnNumber() { return std::make_unique<LearnNumber>(); }

@@ -30,6 +30,9 @@ class LearnNumber final : public OneNumeralLesson {
   // The count after the flight: 1 to n - 1 appear on their places, then the flown numeral hands over to n.
   std::vector<CountStep> countSteps() const;
 
+  // The numeral, the cabinet and the numerals the count shows on it.
+  Sight sight() const override;
+
  protected:
   void build() override;
   void teardown() override;

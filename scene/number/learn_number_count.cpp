@@ -16,8 +16,8 @@ namespace {
 
 // The laid table.
 constexpr double kTableX = 420, kTableY = 310, kClothY = 275;
-// The numeral above it, a little faint until the tap.
-constexpr double kNumeralX = 420, kNumeralY = 170, kNumeralScale = 0.7, kNumeralAlpha = 0.8;
+// The numeral above it, a little faint until the tap, small enough for its top to clear the question bar.
+constexpr double kNumeralX = 420, kNumeralY = 170, kNumeralScale = 0.65, kNumeralAlpha = 0.8;
 // The foods: up to eight in a row 75 apart at 0.25, nine or ten closer at 0.2 and a little higher.
 constexpr int kMaxWide = 8;
 constexpr double kFoodCentre = 420;
@@ -90,6 +90,12 @@ void LearnNumberCount::teardown() {
   for (const auto& p : {table, tablecloth, tableclothColor, numeral})
     if (p) p->remove();
   for (const auto& p : foods) p->remove();
+}
+
+LessonFrame::Sight LearnNumberCount::sight() const {
+  Sight s = OneNumeralLesson::sight();
+  s.counted.assign(foods.begin(), foods.end());
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeLearnNumberCount() { return std::make_unique<LearnNumberCount>(); }

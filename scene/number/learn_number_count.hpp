@@ -28,6 +28,9 @@ class LearnNumberCount final : public OneNumeralLesson {
   int count = 0;                                         // foods shown and counted so far
   std::shared_ptr<engine::Picture> table, tablecloth, tableclothColor;
 
+  // The numeral, and the foods the child counts once they are shown.
+  Sight sight() const override;
+
  protected:
   void build() override;
   void teardown() override;

@@ -14,7 +14,9 @@ const LessonRow LearnNumbersRow{.scene = "scene.number.learn_numbers",
 
 namespace {
 
-constexpr double kBoardX = 400, kBoardY = 230, kBoardXScale = 1.1;
+// The board stands a little lower and a twentieth shorter than its picture, so that its frame clears the question
+// bar while the numerals keep their places.
+constexpr double kBoardX = 400, kBoardY = 241, kBoardXScale = 1.1, kBoardYScale = 0.95;
 const std::vector<engine::Point> kPlaces{{160, 220}, {400, 220}, {640, 220}};
 constexpr double kPale = 0.5, kNumeralScale = 0.7;
 // A numeral turns solid in this + its clip.
@@ -29,7 +31,7 @@ void LearnNumbers::build() {
   board = engine::newImage(content.get(), "images/scene/other/board.png");
   board->name = "board";
   board->setPosition(kBoardX, kBoardY);
-  board->setScale(kBoardXScale, 1);
+  board->setScale(kBoardXScale, kBoardYScale);
 
   std::vector<int> unused;
   for (int v = 0; v <= 10; ++v) unused.push_back(v);
@@ -71,5 +73,12 @@ void LearnNumbers::teardown() {
 }
 
 std::optional<Move> LearnNumbers::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight LearnNumbers::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  for (const auto& nm : numerals) s.shown.push_back(nm.picture);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeLearnNumbers() { return std::make_unique<LearnNumbers>(); }

@@ -30,6 +30,8 @@ class LearnNumbers final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The board and its numerals.
+  Sight sight() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override { return {board}; }
 
  protected:

@@ -10,9 +10,11 @@ const LessonRow LearnOrdinalNumbersRow{.scene = "scene.number.learn_ordinal_numb
 
 namespace {
 
-// The posters hang with their top edge at the top of the screen.
+// The posters hang from the question bar, their strings running up behind it.
 const double kPosterXs[] = {145, 315, 485, 655};
 constexpr double kPosterScale = 0.3;
+// The top share of the poster's picture taken by the strings it hangs from.
+constexpr double kPosterStrings = 0.16;
 // A poster's faint numeral sits this far below its centre.
 constexpr double kGhostDrop = 30;
 constexpr double kGhostAlpha = 0.2;
@@ -44,7 +46,7 @@ void LearnOrdinalNumbers::build() {
     p.picture = engine::newImage(content.get(), "images/scene/other/poster_5.png");
     p.picture->name = "poster" + std::to_string(i);
     p.picture->setScale(kPosterScale);
-    p.picture->setPosition(kPosterXs[i - 1], p.picture->height() * kPosterScale / 2);
+    p.picture->setPosition(kPosterXs[i - 1], hungFromBar(p.picture->height() * kPosterScale, kPosterStrings));
     p.viewNumber = engine::newImage(content.get(), numeral);
     p.viewNumber->name = "ghost" + std::to_string(i);
     p.viewNumber->setScale(maxScale);
@@ -119,6 +121,16 @@ std::optional<Move> LearnOrdinalNumbers::nextMove() const {
 std::optional<Move> LearnOrdinalNumbers::wrongMove() const {
   if (phase() != LessonPhase::open || placed() + 1 >= cards.size()) return std::nullopt;
   return Move{cards[placed() + 1].picture, {}};
+}
+
+LessonFrame::Sight LearnOrdinalNumbers::sight() const {
+  Sight s;
+  for (const auto& p : posters) {
+    s.hanging.emplace_back(p.picture, kPosterStrings);
+    s.shown.push_back(p.viewNumber);
+  }
+  for (const auto& c : cards) s.shown.push_back(c.picture);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeLearnOrdinalNumbers() { return std::make_unique<LearnOrdinalNumbers>(); }

@@ -40,6 +40,8 @@ class LearnOrdinalNumbers final : public LessonFrame {
   size_t placed() const { return taps.doneCount(); }
 
   std::optional<Move> nextMove() const override;
+  // The posters and the numeral cards.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

@@ -152,4 +152,12 @@ std::vector<std::shared_ptr<engine::DisplayObject>> MatchNumberItem::sideTaps() 
   return out;
 }
 
+LessonFrame::Sight MatchNumberItem::sight() const {
+  Sight s;
+  baskets.addSight(s);
+  for (const auto& c : cards) s.shown.push_back(c.group);
+  s.plates.insert(s.plates.end(), plates.begin(), plates.end());
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeMatchNumberItem() { return std::make_unique<MatchNumberItem>(); }

@@ -30,6 +30,7 @@ class MatchNumberItem final : public LessonFrame {
   engine::Point hangingPoint(size_t i) const;
 
   std::optional<Move> nextMove() const override;
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

@@ -184,6 +184,14 @@ std::optional<Move> NumberAfterBefore::wrongMove() const {
 
 std::vector<std::shared_ptr<engine::DisplayObject>> NumberAfterBefore::sideTaps() const { return {speakerItem}; }
 
+LessonFrame::Sight NumberAfterBefore::sight() const {
+  Sight s;
+  if (cabinet) s.shown.push_back(cabinet->image);
+  for (const auto& i : shown) s.shown.push_back(i.group);
+  for (const auto& c : cards) s.shown.push_back(c.item.group);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceAfterNumber() {
   return std::make_unique<NumberAfterBefore>(NumberAfterBefore::Way::after);
 }

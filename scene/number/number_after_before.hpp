@@ -52,6 +52,8 @@ class NumberAfterBefore final : public LessonFrame {
   std::vector<CountStep> countSteps() const;
 
   std::optional<Move> nextMove() const override;
+  // The cabinet, the numbered things on it and the cards.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

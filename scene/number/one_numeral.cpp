@@ -29,3 +29,9 @@ std::optional<Move> OneNumeralLesson::nextMove() const {
   if (phase() != LessonPhase::open || !isClick) return std::nullopt;
   return Move{numeral, {}};
 }
+LessonFrame::Sight OneNumeralLesson::sight() const {
+  Sight s;
+  if (numeral) s.shown.push_back(numeral);
+  return s;
+}
+

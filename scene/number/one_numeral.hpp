@@ -20,6 +20,8 @@ class OneNumeralLesson : public LessonFrame {
 
   // The numeral, until it is spent.
   std::optional<Move> nextMove() const override;
+  // The numeral.
+  Sight sight() const override;
 
  protected:
   // Draws n and makes its numeral in `content` at (x, y), with the one tap; stopIdleAtTap stops the idle

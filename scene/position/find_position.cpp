@@ -114,6 +114,12 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FindPosition::sideTaps() con
   return {};
 }
 
+LessonFrame::Sight FindPosition::sight() const {
+  Sight s;
+  if (scenery.shelf) s.shown.push_back(scenery.shelf->image);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeFindAboveBelow() { return std::make_unique<FindPosition>(kFindAboveBelow); }
 std::unique_ptr<LessonFrame> makeFindLeftRight() { return std::make_unique<FindPosition>(kFindLeftRight); }
 std::unique_ptr<LessonFrame> makeFindLeftRightMiddle() {

@@ -46,6 +46,8 @@ class FindPosition final : public LessonFrame {
   double sentence = 0;
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 

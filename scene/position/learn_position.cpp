@@ -135,6 +135,12 @@ std::vector<std::shared_ptr<engine::DisplayObject>> LearnPosition::sideTaps() co
   return {};
 }
 
+LessonFrame::Sight LearnPosition::sight() const {
+  Sight s;
+  if (scenery.shelf) s.shown.push_back(scenery.shelf->image);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeLearnAboveBelow() { return std::make_unique<LearnPosition>(kLearnAboveBelow); }
 std::unique_ptr<LessonFrame> makeLearnLeftRight() { return std::make_unique<LearnPosition>(kLearnLeftRight); }
 std::unique_ptr<LessonFrame> makeLearnLeftRightMiddle() {

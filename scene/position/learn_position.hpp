@@ -54,6 +54,8 @@ class LearnPosition final : public LessonFrame {
   std::shared_ptr<classLearn::PositionPanel> panel;
 
   std::optional<Move> nextMove() const override;
+  // The cabinet.
+  Sight sight() const override;
   std::vector<std::shared_ptr<engine::DisplayObject>> sideTaps() const override;
 
  protected:

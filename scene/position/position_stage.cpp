@@ -16,8 +16,9 @@
 namespace positionStage {
 namespace {
 
+// A cabinet on (400, 248): its top stands clear of the question bar.
 shelfFill::ShelfSpec cabinet(int type, int dividers, double sx, double sy, double cellW, double cellH) {
-  return {.type = type, .compartments = dividers, .sx = sx, .sy = sy, .x = 400, .y = 230,
+  return {.type = type, .compartments = dividers, .sx = sx, .sy = sy, .x = 400, .y = 248,
           .cellWidth = cellW, .cellHeight = cellH};
 }
 

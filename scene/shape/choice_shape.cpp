@@ -112,4 +112,10 @@ std::optional<Move> ChoiceShape::wrongMove() const {
   return finder_ ? finder_->wrongMove([this](size_t i) { return shapes[i].tap; }) : std::nullopt;
 }
 
+LessonFrame::Sight ChoiceShape::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeChoiceShape() { return std::make_unique<ChoiceShape>(); }

@@ -27,6 +27,8 @@ class ChoiceShape final : public LessonFrame {
   int found() const { return finder_ ? finder_->count() : 0; }
 
   std::optional<Move> nextMove() const override;
+  // The board of tiles.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

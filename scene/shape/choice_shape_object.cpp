@@ -13,7 +13,8 @@ namespace {
 
 // The wide shelf at half size on (420, 240), cut into cells of 81 x 75: three levels of eight slots. The
 // things take slots 1 to 20, so the bottom level's four right-hand slots stay empty.
-const wideShelf::Layout kShelf{.sx = 0.5, .sy = 0.5, .x = 420, .y = 240, .cellWidth = 81, .cellHeight = 75};
+// Its top stands clear of the question bar.
+const wideShelf::Layout kShelf{.sx = 0.5, .sy = 0.5, .x = 420, .y = 248, .cellWidth = 81, .cellHeight = 75};
 constexpr int kThings = 20;
 constexpr double kThingScale = 0.25;
 // A right thing flies for 500 ms + its shape's name (the demonstration's for 200 ms + the name); a wrong one
@@ -135,6 +136,12 @@ std::optional<Move> ChoiceShapeObject::nextMove() const {
 
 std::optional<Move> ChoiceShapeObject::wrongMove() const {
   return finder_ ? finder_->wrongMove([this](size_t i) { return things[i].picture; }) : std::nullopt;
+}
+
+LessonFrame::Sight ChoiceShapeObject::sight() const {
+  Sight s;
+  if (shelf) s.shown.push_back(shelf->image);
+  return s;
 }
 
 std::unique_ptr<LessonFrame> makeChoiceShapeObject() { return std::make_unique<ChoiceShapeObject>(); }

@@ -55,6 +55,8 @@ class ChoiceShapeObject final : public LessonFrame {
   bool isClick(size_t i) const { return finder_ && !finder_->taken(i); }
 
   std::optional<Move> nextMove() const override;
+  // The wide shelf.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

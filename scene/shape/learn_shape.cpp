@@ -62,4 +62,10 @@ void LearnShape::teardown() {
 
 std::optional<Move> LearnShape::nextMove() const { return taps.nextMove(); }
 
+LessonFrame::Sight LearnShape::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeLearnShape() { return std::make_unique<LearnShape>(); }

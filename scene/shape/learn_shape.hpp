@@ -20,6 +20,8 @@ class LearnShape final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The board.
+  Sight sight() const override;
 
  protected:
   void build() override;

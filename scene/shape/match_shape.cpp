@@ -17,8 +17,9 @@ const LessonRow MatchShapeRow{.scene = "scene.shape.match_shape", .solveChild = 
 
 namespace {
 
+// Its top stands clear of the question bar.
 const shelfFill::ShelfSpec kCabinet{
-    .type = 1400, .compartments = 1, .sx = 0.5, .x = 430, .y = 240, .cellWidth = 90, .cellHeight = 110};
+    .type = 1400, .compartments = 1, .sx = 0.5, .x = 430, .y = 248, .cellWidth = 90, .cellHeight = 110};
 constexpr double kPictureScale = 0.36, kTriangleScale = 0.3, kAnswerScale = 0.5, kAnswerY = 390;
 const std::vector<double> kAnswerPlaces{260, 460, 660};
 constexpr double kFlight = 500, kAfterName = 200, kControlsFade = 500;
@@ -136,5 +137,12 @@ void MatchShape::teardown() {
 }
 
 std::optional<Move> MatchShape::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight MatchShape::sight() const {
+  Sight s;
+  if (shelf) s.shown.push_back(shelf->image);
+  for (const auto& p : pairs) s.shown.push_back(p.answer);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeMatchShape() { return std::make_unique<MatchShape>(); }

@@ -47,6 +47,8 @@ class MatchShape final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The cabinet and the answers below it.
+  Sight sight() const override;
 
  protected:
   void build() override;

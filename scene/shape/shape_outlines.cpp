@@ -31,7 +31,9 @@ const OutlineMember kLearnTriangle{LearnTriangleRow, "triangle", 4, Outline::tri
 
 namespace {
 
-constexpr double kBoardX = 400, kBoardY = 230;
+// The board stands a little lower and a twentieth shorter than its picture, so that its frame clears the question
+// bar while the pictures keep their places.
+constexpr double kBoardX = 400, kBoardY = 241, kBoardYScale = 0.95;
 constexpr double kFirstX = 250, kGapX = 300, kY = 220, kScale = 0.75;
 // The outline is this much narrower (and lower) than the picture as shown.
 constexpr double kInset = 4;
@@ -50,6 +52,7 @@ void ShapeOutlines::build() {
     board = engine::newImage(content.get(), "images/scene/other/board.png");
     board->name = "board";
     board->setPosition(kBoardX, kBoardY);
+    board->yScale = kBoardYScale;
   }
   std::vector<int> unused;
   for (int n = 1; n <= member.pictures; ++n) unused.push_back(n);
@@ -111,6 +114,12 @@ void ShapeOutlines::teardown() {
 }
 
 std::optional<Move> ShapeOutlines::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight ShapeOutlines::sight() const {
+  Sight s;
+  if (board) s.shown.push_back(board);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeLearnCircle() { return std::make_unique<ShapeOutlines>(kLearnCircle); }
 std::unique_ptr<LessonFrame> makeLearnRectangle() { return std::make_unique<ShapeOutlines>(kLearnRectangle); }

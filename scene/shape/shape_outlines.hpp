@@ -42,6 +42,8 @@ class ShapeOutlines final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The board.
+  Sight sight() const override;
 
  protected:
   void build() override;

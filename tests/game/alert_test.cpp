@@ -1,5 +1,6 @@
 #include "class/script.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,11 @@
 #include "engine/picture.hpp"
 #include "engine/shapes.hpp"
 #include "engine/text.hpp"
+#include "engine/files.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/resources.hpp"
 #include "engine/widget/button.hpp"
+#include "tests/assets/picture.hpp"
 #include "tests/support/game_fixture.hpp"
 
 using namespace engine::headless;
@@ -40,12 +45,12 @@ TEST_F(Alert, TheDialogsPartsAndWhereTheyLie) {
   EXPECT_EQ(d->bg->screenBounds().centre(), (engine::Point{400, 240}));
 
   EXPECT_EQ(d->title->text(), "Vendaro");
-  EXPECT_EQ(d->title->font(), "Valken");
+  EXPECT_EQ(d->title->font(), INIT.fontName);
   EXPECT_EQ(d->title->fontSize(), 30);
   EXPECT_DOUBLE_EQ(d->title->screenBounds().xMin, 250);
   EXPECT_DOUBLE_EQ(d->title->screenBounds().yMin, 130);
   EXPECT_EQ(d->message->text(), "Do you want to exit?");
-  EXPECT_EQ(d->message->font(), "Valken");
+  EXPECT_EQ(d->message->font(), INIT.fontName);
   EXPECT_EQ(d->message->options().width, 450);
   EXPECT_DOUBLE_EQ(d->message->screenBounds().xMin, 250);
   EXPECT_DOUBLE_EQ(d->message->screenBounds().yMin, 170);
@@ -56,7 +61,7 @@ TEST_F(Alert, TheDialogsPartsAndWhereTheyLie) {
     const auto& b = d->button[static_cast<size_t>(i)];
     EXPECT_EQ(b->id(), "button" + std::to_string(i + 1));
     EXPECT_EQ(b->label(), labels[i]);
-    EXPECT_EQ(b->labelText()->font(), "Valken");
+    EXPECT_EQ(b->labelText()->font(), INIT.fontName);
     EXPECT_EQ(b->labelText()->fontSize(), 36);
     EXPECT_EQ(b->labelText()->fill, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(b->defaultPicture()->path(), "images/bt/bt_alert.png");
@@ -204,4 +209,81 @@ TEST_F(AlertOnWinPhone, TheTextsStartFurtherRightAndTheButtonsStay) {
   EXPECT_DOUBLE_EQ(d->message->screenBounds().yMin, 170);
   EXPECT_EQ(d->button[0]->x, 270);
   EXPECT_EQ(d->button[1]->x, 510);
+}
+
+namespace {
+
+// The dialog over the generated pictures, as the game shows it.
+class AlertLook : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    useGeneratedTree();
+  }
+};
+
+// The relative luminance of a colour, and the contrast ratio of two (1 to 21).
+double luminance(double r, double g, double b) {
+  auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+double contrast(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+
+// The lowest contrast between the text's colour and the pixels of the picture under its drawn box (the picture
+// opaque there), and a note of where it is; a text over a see-through part of the picture is reported.
+std::pair<double, std::string> lowestContrast(const engine::Text& text, const engine::Color& colour,
+                                              const engine::Picture& under) {
+  const testpics::Picture pic = testpics::load(under.path());
+  if (!pic.ok()) return {0, under.path() + " is not in the tree"};
+  const engine::Bounds p = under.screenBounds(), t = text.screenBounds();
+  const double textLum = luminance(colour.r, colour.g, colour.b);
+  double lowest = 21;
+  std::string where;
+  for (int y = 0; y < pic.h; ++y)
+    for (int x = 0; x < pic.w; ++x) {
+      const engine::Point at{p.xMin + (x + 0.5) * p.width() / pic.w, p.yMin + (y + 0.5) * p.height() / pic.h};
+      if (!t.contains(at)) continue;
+      const uint8_t* px = pic.at(x, y);
+      if (px[3] < 250) return {0, "the text lies over a see-through part of " + under.path()};
+      const double c = contrast(textLum, luminance(px[0] / 255.0, px[1] / 255.0, px[2] / 255.0));
+      if (c < lowest) {
+        lowest = c;
+        where = under.path() + " pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+  return {lowest, where};
+}
+
+}  // namespace
+
+TEST_F(AlertLook, EveryTextReadsAgainstWhatLiesBehindItInTheGamesOwnFont) {
+  // The exit dialog, and an alert with a longer message.
+  for (const auto& [title, message] : {std::pair<std::string, std::string>{INIT.projectName, "Do you want to exit?"},
+                                       {"Vendaro", "The other apps cannot be shown just now. Please try again later."}}) {
+    script.showAlert(title, message, {"OK", "Cancel"});
+    const auto d = script.object.showAlert;
+    ASSERT_TRUE(d);
+    struct Case {
+      const engine::Text& text;
+      engine::Color colour;
+      const engine::Picture& under;
+    };
+    std::vector<Case> cases{{*d->title, d->title->fill, *d->bg}, {*d->message, d->message->fill, *d->bg}};
+    for (const auto& b : d->button) {
+      cases.push_back({*b->labelText(), b->labelText()->fill, *b->defaultPicture()});
+      // Held down, the button shows its pressed picture and label colour.
+      const engine::Point at = b->screenBounds().centre();
+      touchBegan(3, at.x, at.y);
+      ASSERT_TRUE(b->pressedShown());
+      cases.push_back({*b->labelText(), b->labelText()->fill, *b->overPicture()});
+      touchCancelled(3, at.x, at.y);
+    }
+    for (const auto& c : cases) {
+      const auto [lowest, where] = lowestContrast(c.text, c.colour, c.under);
+      EXPECT_GE(lowest, 4.5) << "\"" << c.text.text() << "\" at " << where;
+      // The font of the question bar and of every label of the game.
+      EXPECT_EQ(engine::fontFileFor(c.text.font()), engine::fontFileFor(INIT.fontName));
+    }
+    script.closeAlert();
+  }
 }

@@ -51,7 +51,8 @@ TEST_P(ChoiceCountNumberCounts, TheCopiesStandOnTheFirstSlotsAndTheCardsOfferThe
   EXPECT_EQ(l->food->cate, "foods");
   ASSERT_EQ(l->copies.size(), static_cast<size_t>(k));
   ASSERT_EQ(l->shelf->slot->size(), 15u);
-  const double xs[] = {180, 250, 320, 390, 460}, ys[] = {132.5, 240, 347.5};
+  // The cabinet stands 8 below the screen's middle, its top clear of the question bar.
+  const double xs[] = {180, 250, 320, 390, 460}, ys[] = {140.5, 248, 355.5};
   for (size_t i = 0; i < 15; ++i) {
     const auto& slot = (*l->shelf->slot)[i];
     EXPECT_NEAR(slot.x, xs[i % 5], 1e-9) << i;
@@ -81,7 +82,8 @@ TEST_P(ChoiceCountNumberCounts, TheCopiesStandOnTheFirstSlotsAndTheCardsOfferThe
   EXPECT_DOUBLE_EQ(l->board.numeral->alpha(), 0);
   EXPECT_GT(l->content->indexOf(l->board.group.get()), l->content->indexOf(l->shelf.get()));
 
-  // Card 1 is k, the other two differ from it and from each other; the cards stand on plates below.
+  // Card 1 is k, the other two differ from it and from each other; the cards stand low on plates below, leaving
+  // the cabinet's bottom level in view, each numeral whole above the screen's foot.
   ASSERT_EQ(l->cards.size(), 3u);
   ASSERT_EQ(l->plates.size(), 3u);
   EXPECT_EQ(l->cards[0].value, k);
@@ -94,13 +96,13 @@ TEST_P(ChoiceCountNumberCounts, TheCopiesStandOnTheFirstSlotsAndTheCardsOfferThe
     EXPECT_LE(c.value, 10);
     EXPECT_EQ(c.idx, static_cast<int>(i) + 1);
     EXPECT_EQ(c.number->path(), "images/number/" + std::to_string(c.value) + ".png");
-    EXPECT_DOUBLE_EQ(c.group->y, 410 + classFunction::dyPosition);
+    EXPECT_DOUBLE_EQ(c.group->y, 428 + classFunction::dyPosition);
     EXPECT_DOUBLE_EQ(c.group->xScale, 0.3);
     EXPECT_DOUBLE_EQ(c.maxScale, 0.32);
     EXPECT_TRUE(c.isFlag);
     EXPECT_DOUBLE_EQ(l->plates[i]->x, c.group->x);
-    EXPECT_DOUBLE_EQ(l->plates[i]->y, 430 + classFunction::dyPosition);
-    EXPECT_DOUBLE_EQ(l->plates[i]->xScale, 0.7);
+    EXPECT_DOUBLE_EQ(l->plates[i]->y, 458 + classFunction::dyPosition);
+    EXPECT_DOUBLE_EQ(l->plates[i]->xScale, 0.65);
     EXPECT_EQ(l->plates[i]->path(), "images/scene/other/bg_choice1.png");
     places.insert(c.group->x - classFunction::dxPosition);
   }

@@ -54,9 +54,11 @@ TEST_F(MissNumber, TheRowStandsAsDrawnOnTheTableUnderThePosters) {
     EXPECT_EQ(b.count, 7 + static_cast<int>(i));
     EXPECT_EQ(b.tray->number, b.count);
     EXPECT_EQ(b.tray->object.size(), static_cast<size_t>(b.count));
-    // On the 5:3 screen design units are screen pixels: the poster hangs from the top, the basket stands on 310.
+    // On the 5:3 screen design units are screen pixels: the poster's frame hangs from the question bar's foot
+    // (its strings, the top 16 %, behind the bar), the basket stands on 310.
     EXPECT_DOUBLE_EQ(b.poster->x, xs[i]);
-    EXPECT_NEAR(b.poster->screenBounds().yMin, 0, 1e-9);
+    const engine::Bounds poster = b.poster->screenBounds();
+    EXPECT_NEAR(poster.yMin + 0.16 * poster.height(), 60, 1e-9);
     EXPECT_DOUBLE_EQ(b.tray->x, xs[i]);
     EXPECT_NEAR(b.tray->screenBounds().yMax, 310, 1e-9);
     EXPECT_DOUBLE_EQ(b.tray->xScale, 0.1);
@@ -67,13 +69,13 @@ TEST_F(MissNumber, TheRowStandsAsDrawnOnTheTableUnderThePosters) {
     EXPECT_LT(l->content->indexOf(b.poster.get()), l->content->indexOf(row.baskets[0].tray.get()));
     EXPECT_EQ(l->content->indexOf(b.numeral.get()), l->content->indexOf(b.tray.get()) + 1);
   }
-  // Only the second numeral is missing; the cards sit in a row at the bottom.
+  // Only the second numeral is missing; the cards sit in a row at the bottom, whole above the screen's foot.
   EXPECT_EQ(l->hideNumber, row.baskets[1].numeral);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(row.baskets[i].numeral->visible, i != 1);
   std::set<double> places;
   for (const auto& c : l->cards) {
     places.insert(c.home.x);
-    EXPECT_DOUBLE_EQ(c.home.y, 420);
+    EXPECT_DOUBLE_EQ(c.home.y, 410);
     EXPECT_DOUBLE_EQ(c.home.xScale, 0.4);
     EXPECT_EQ(c.group->parent(), l->answers.get());
   }

@@ -67,7 +67,8 @@ TEST_F(Quantity, TwentyFourThingsOfOneCategoryStandOnTheFloorsOfThreeRowsOfEight
     ASSERT_EQ(q->items().size(), 24u);
     for (size_t i = 0; i < 24; ++i) {
       const int col = int(i % 8) + 1, row = int(i / 8) + 1;
-      const double rowY[] = {125, 232.5, 340};
+      // The cabinet stands 8 below the screen's middle, its top clear of the question bar.
+      const double rowY[] = {133, 240.5, 348};
       EXPECT_DOUBLE_EQ(slots[i].x, 135.5 + 81 * (col - 1)) << "slot " << i + 1;
       EXPECT_DOUBLE_EQ(slots[i].y, rowY[row - 1]) << "slot " << i + 1;
       const auto& it = q->items()[i];

@@ -58,7 +58,8 @@ TEST_F(ShapeObject, TwentyThingsOfTheFourShapesStandOnSlotsOneToTwentyAndTheShap
     // Three levels of eight slots, 81 apart.
     const auto& slots = *l->shelf->slot;
     ASSERT_EQ(slots.size(), 24u);
-    const double levelY[] = {125, 232.5, 340};
+    // The shelf stands 8 below the screen's middle, its top clear of the question bar.
+    const double levelY[] = {133, 240.5, 348};
     for (size_t k = 0; k < 24; ++k) {
       EXPECT_NEAR(slots[k].x, 135.5 + 81.0 * static_cast<double>(k % 8), 1e-9);
       EXPECT_NEAR(slots[k].y, levelY[k / 8], 1e-9);

@@ -45,7 +45,7 @@ TEST_F(SortNumber, FourCardsCarryThePostersNumbersWhichStayUnseenThroughTheEntra
     EXPECT_EQ(c.value, 7 + static_cast<int>(i));
     EXPECT_EQ(l->baskets.baskets[i].count, c.value);
     places.insert(c.home.x);
-    EXPECT_DOUBLE_EQ(c.home.y, 420);
+    EXPECT_DOUBLE_EQ(c.home.y, 410);  // whole above the screen's foot
   }
   EXPECT_EQ(places, (std::set<double>{250, 400, 550, 700}));
   rt->advance(600);

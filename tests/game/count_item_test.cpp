@@ -79,7 +79,7 @@ TEST_P(CountItemLayout, TheItemsStandInTheCartsBasketInFrontOfTheCabinetAndTheBo
   ASSERT_EQ(l->shelf->slot->size(), 15u);
   for (const auto& s : *l->shelf->slot) EXPECT_FALSE(s.isSet);
   EXPECT_DOUBLE_EQ((*l->shelf->slot)[0].x, 180);
-  EXPECT_DOUBLE_EQ((*l->shelf->slot)[5].y, 240);
+  EXPECT_DOUBLE_EQ((*l->shelf->slot)[5].y, 248);  // 8 below the middle, the top clear of the question bar
 
   // The board at the top right shows 0; the items lie over the board, the cart over the items.
   EXPECT_DOUBLE_EQ(l->board.picture->x, 620);

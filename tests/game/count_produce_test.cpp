@@ -74,7 +74,8 @@ TEST_F(CountProduceTest, TheFruitsStandOnTheShelfsFloorsInSlotOrderAndTheVegetab
       const double left = l->stand->screenBounds().xMin;
       for (size_t i = 0; i < 10; ++i) {
         EXPECT_DOUBLE_EQ(l->items[i].picture->x, left + 62 + 110 * double(i % 4)) << i;
-        EXPECT_DOUBLE_EQ(l->items[i].picture->y, 340 + 60 * double(i / 4)) << i;
+        // The third row stands whole above the screen's foot.
+        EXPECT_DOUBLE_EQ(l->items[i].picture->y, 330 + 55 * double(i / 4)) << i;
       }
     }
     // The numeral 0 is there but not seen.
@@ -98,7 +99,8 @@ TEST_F(CountProduceTest, WithOneCopyTheFirstTapCountsItAndTheWorkerSpellsItself)
   EXPECT_EQ(shown(*l), numeralOf(1));
   EXPECT_DOUBLE_EQ(l->counter.numeral->alpha(), 1);
   EXPECT_DOUBLE_EQ(l->counter.numeral->x, 400);
-  EXPECT_DOUBLE_EQ(l->counter.numeral->y, 90);
+  // Its top at 40, or just under the question bar's foot where the bar reaches lower.
+  EXPECT_DOUBLE_EQ(l->counter.numeral->y - l->counter.numeral->height() * 0.25, std::max(40.0, LessonFrame::barFoot()));
   EXPECT_DOUBLE_EQ(l->counter.numeral->xScale, 0.5);
   ASSERT_FALSE(playedSince(2, tapped).empty());
   EXPECT_EQ(playedSince(2, tapped).back(), "numbers/1");

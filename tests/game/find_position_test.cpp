@@ -52,17 +52,17 @@ struct PlaceCase {
 
 TEST_F(PositionQuiz, EveryThingStandsOnItsSlotsFloorAndTheAskedPositionChoosesTheQuestion) {
   const PlaceCase cases[] = {
-      {&kFindAboveBelow, 1, 400, 207.5, "Which one is above?", "voice_find_above_below1"},
-      {&kFindAboveBelow, 2, 400, 367.5, "Which one is below?", "voice_find_above_below2"},
-      {&kFindLeftRight, 1, 265, 209.75, "Which item is on the left?", "voice_find_left_right1"},
-      {&kFindLeftRight, 2, 505, 209.75, "Which item is on the right?", "voice_find_left_right2"},
-      {&kFindLeftRightMiddle, 1, 180, 207.5, "Which item is on the left?", "voice_find_left_right_middle1"},
-      {&kFindLeftRightMiddle, 2, 600, 207.5, "Which item is on the right?", "voice_find_left_right_middle2"},
-      {&kFindLeftRightMiddle, 3, 390, 207.5, "Which item is in the middle?", "voice_find_left_right_middle3"},
-      {&kFindTopBottomMiddle, 1, 400, 152.5, "Which one is on the top?", "voice_find_top_bottom_middle1"},
+      {&kFindAboveBelow, 1, 400, 225.5, "Which one is above?", "voice_find_above_below1"},
+      {&kFindAboveBelow, 2, 400, 385.5, "Which one is below?", "voice_find_above_below2"},
+      {&kFindLeftRight, 1, 265, 227.75, "Which item is on the left?", "voice_find_left_right1"},
+      {&kFindLeftRight, 2, 505, 227.75, "Which item is on the right?", "voice_find_left_right2"},
+      {&kFindLeftRightMiddle, 1, 180, 225.5, "Which item is on the left?", "voice_find_left_right_middle1"},
+      {&kFindLeftRightMiddle, 2, 600, 225.5, "Which item is on the right?", "voice_find_left_right_middle2"},
+      {&kFindLeftRightMiddle, 3, 390, 225.5, "Which item is in the middle?", "voice_find_left_right_middle3"},
+      {&kFindTopBottomMiddle, 1, 400, 170.5, "Which one is on the top?", "voice_find_top_bottom_middle1"},
       // The bottom is asked with the third clip and the middle with the second.
-      {&kFindTopBottomMiddle, 2, 400, 367.5, "Which one is on the bottom?", "voice_find_top_bottom_middle3"},
-      {&kFindTopBottomMiddle, 3, 400, 260, "Which one is in the middle?", "voice_find_top_bottom_middle2"},
+      {&kFindTopBottomMiddle, 2, 400, 385.5, "Which one is on the bottom?", "voice_find_top_bottom_middle3"},
+      {&kFindTopBottomMiddle, 3, 400, 278, "Which one is in the middle?", "voice_find_top_bottom_middle2"},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(std::string(c.set->row->scene) + " asking " + std::to_string(c.asked));
@@ -77,9 +77,10 @@ TEST_F(PositionQuiz, EveryThingStandsOnItsSlotsFloorAndTheAskedPositionChoosesTh
       if (&other != &thing) {
         EXPECT_FALSE(other.isCorrect);
       }
-    // On the cabinet placed at (400, 230), standing on its floor at the topic's scale, invisible until shown.
+    // On the cabinet placed at (400, 248), its top clear of the question bar, standing on its floor at the
+    // topic's scale, invisible until shown.
     EXPECT_DOUBLE_EQ(l->scenery.shelf->image->x, 400);
-    EXPECT_DOUBLE_EQ(l->scenery.shelf->image->y, 230);
+    EXPECT_DOUBLE_EQ(l->scenery.shelf->image->y, 248);
     const auto& p = *thing.tools;
     EXPECT_EQ(p.parent(), l->scenery.shelf->contentGroup.get());
     EXPECT_NEAR(p.x, c.x, 1e-9);

@@ -29,8 +29,7 @@ class FromLaunch : public LessonTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
-    engine::setResourceDir(VENDARO_TEST_ASSETS);
+    useGeneratedTree();
     lessonLogging() = true;
     registerScenes();
   }

@@ -71,7 +71,7 @@ TEST_F(CardNumberName, TheNumeralSlidesInFromTheLeftAsTheLessonShows) {
   EXPECT_LT(l->picture->x + l->picture->width() * l->picture->xScale / 2, 1);
   rt->advanceTo(start + 1000 + 17);
   EXPECT_DOUBLE_EQ(l->picture->x, 400);
-  EXPECT_DOUBLE_EQ(l->picture->y, 150);
+  EXPECT_DOUBLE_EQ(l->picture->y, 161);  // its top clear of the question bar
 }
 
 TEST_F(CardNumberName, ATapOnTheLastCardSaysTheNumberTurnsEveryCardAndPraisesAfterTheVoice) {

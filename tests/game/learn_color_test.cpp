@@ -60,7 +60,8 @@ const colourThings::Thing* rowOf(const std::string& colour, const std::string& i
 }  // namespace
 
 TEST_F(ColoursToLearn, FourThingsOfFourColoursStandOnTheCabinetsBoardsInSlotOrder) {
-  const engine::Point slots[] = {{342.5, 162.5}, {517.5, 162.5}, {342.5, 322.5}, {517.5, 322.5}};
+  // The cabinet stands 8 below the screen's middle, its top clear of the question bar.
+  const engine::Point slots[] = {{342.5, 170.5}, {517.5, 170.5}, {342.5, 330.5}, {517.5, 330.5}};
   std::set<std::string> colours, images;
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     auto* l = openSeed(kThings, seed);

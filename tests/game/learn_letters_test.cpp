@@ -46,7 +46,7 @@ TEST_F(LettersLesson, TheLettersStandOnTheUpperLevelAndTheirItemsHiddenBelowThem
       EXPECT_EQ(letter.picture->path(), letterKit::bigCapitalPath(letter.letter));
       EXPECT_EQ(letter.picture->parent(), l->shelf->contentGroup.get());
       EXPECT_DOUBLE_EQ(letter.picture->x, xs[i]);
-      EXPECT_DOUBLE_EQ(letter.picture->y, 155);
+      EXPECT_DOUBLE_EQ(letter.picture->y, 163);  // the cabinet 8 below the middle, clear of the bar
       EXPECT_DOUBLE_EQ(letter.picture->xScale, 0.5);
       const bool hasItems = letterKit::itemLetters.find(letter.letter) != std::string_view::npos;
       EXPECT_EQ(letter.item.has_value(), hasItems) << letter.letter;
@@ -58,8 +58,8 @@ TEST_F(LettersLesson, TheLettersStandOnTheUpperLevelAndTheirItemsHiddenBelowThem
       ASSERT_NE(letter.itemPicture, nullptr);
       EXPECT_DOUBLE_EQ(letter.itemPicture->alpha(), 0);
       EXPECT_DOUBLE_EQ(letter.itemPicture->x, xs[i]);
-      // Standing on the lower floor, y 377.5.
-      EXPECT_NEAR(letter.itemPicture->y + letter.itemPicture->height() * 0.5 / 2, 377.5, 1e-9);
+      // Standing on the lower floor, y 385.5.
+      EXPECT_NEAR(letter.itemPicture->y + letter.itemPicture->height() * 0.5 / 2, 385.5, 1e-9);
     }
     leaveLesson();
   }
@@ -133,9 +133,9 @@ TEST_F(LettersLesson, TheDemonstrationAfterOneTapDoesTheOtherTwoRaisingEachAndCo
     if (l->letters[i].item) expected.push_back(l->letters[i].item->cate + "/" + l->letters[i].item->name);
   }
   EXPECT_EQ(said, expected);
-  EXPECT_DOUBLE_EQ(l->letters[0].picture->y, 150);
-  EXPECT_DOUBLE_EQ(l->letters[1].picture->y, 150);
-  EXPECT_DOUBLE_EQ(l->letters[2].picture->y, 155);
+  EXPECT_DOUBLE_EQ(l->letters[0].picture->y, 158);
+  EXPECT_DOUBLE_EQ(l->letters[1].picture->y, 158);
+  EXPECT_DOUBLE_EQ(l->letters[2].picture->y, 163);
   EXPECT_TRUE(INIT.lockScene->visible);
   auto praise = lessonEvents("praise");
   ASSERT_EQ(praise.size(), 1u);

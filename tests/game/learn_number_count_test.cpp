@@ -85,7 +85,7 @@ TEST_F(FoodsUnderNumeral, TheTableIsLaidUnderAFaintNumeralAndTheFoodIsOneOfTheCa
     EXPECT_EQ(l->numeral->path(), "images/number/5.png");
     EXPECT_DOUBLE_EQ(l->numeral->x, 420);
     EXPECT_DOUBLE_EQ(l->numeral->y, 170);
-    EXPECT_DOUBLE_EQ(l->numeral->xScale, 0.7);
+    EXPECT_DOUBLE_EQ(l->numeral->xScale, 0.65);  // small enough for its top to clear the question bar
     EXPECT_DOUBLE_EQ(l->numeral->alpha(), 0.8);
     ASSERT_TRUE(l->food);
     EXPECT_TRUE(images.count(l->food->image)) << l->food->image;

@@ -30,9 +30,10 @@ class NumberOnShelf : public SingleLessonTest {
   // Where place i (1 to 10) stands in the content group: its slot's centre.
   static engine::Point place(int i) {
     const double xs[] = {160, 290, 420, 550, 680};
-    return {xs[(i - 1) % 5], i <= 5 ? 180.0 : 340.0};
+    return {xs[(i - 1) % 5], i <= 5 ? 188.0 : 348.0};
   }
-  static double floorOf(int i) { return i <= 5 ? 217.5 : 377.5; }
+  // The cabinet stands 8 below the screen's middle, its top clear of the question bar.
+  static double floorOf(int i) { return i <= 5 ? 225.5 : 385.5; }
 };
 
 std::vector<std::string> appearing(int from, int to) {
@@ -54,7 +55,7 @@ TEST_F(NumberOnShelf, TheShelfIsCutIntoExactlyTenPlacesFiveOnEachLevel) {
     EXPECT_DOUBLE_EQ(slots[size_t(i) - 1].y, place(i).y) << i;
   }
   EXPECT_DOUBLE_EQ(l->numeral->x, 400);
-  EXPECT_DOUBLE_EQ(l->numeral->y, 220);
+  EXPECT_DOUBLE_EQ(l->numeral->y, 228);
   EXPECT_DOUBLE_EQ(l->numeral->xScale, 1);
   EXPECT_DOUBLE_EQ(l->numeral->alpha(), 1);
   // The numeral lies above the shelf and everything on it.
@@ -149,7 +150,7 @@ TEST_F(NumberOnShelf, ZeroLeavesTheShelfEmptyAndPraises200MsAfterItsClip) {
   EXPECT_FALSE(INIT.lockScene->visible);
   // The numeral stays where it stood.
   EXPECT_DOUBLE_EQ(l->numeral->x, 400);
-  EXPECT_DOUBLE_EQ(l->numeral->y, 220);
+  EXPECT_DOUBLE_EQ(l->numeral->y, 228);
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }

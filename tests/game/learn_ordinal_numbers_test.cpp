@@ -73,7 +73,8 @@ TEST_P(OrdinalLayout, PostersHangFromTheTopWithOnlyTheFirstMarkedAndTheNumeralsL
     EXPECT_EQ(p.picture->path(), "images/scene/other/poster_5.png");
     EXPECT_DOUBLE_EQ(p.picture->x, xs[i]);
     EXPECT_DOUBLE_EQ(p.picture->xScale, 0.3);
-    EXPECT_NEAR(p.picture->y - p.picture->height() * 0.3 / 2, 0, 1e-9) << "top edge at the top";
+    // Its frame hangs from the question bar's foot, its strings (the top 16 %) behind the bar.
+    EXPECT_NEAR(p.picture->y - p.picture->height() * 0.3 * (0.5 - 0.16), 60, 1e-9) << "frame at the bar's foot";
     EXPECT_EQ(p.viewNumber->path(), "images/number/" + std::to_string(n + int(i)) + ".png");
     EXPECT_DOUBLE_EQ(p.viewNumber->x, xs[i]);
     EXPECT_DOUBLE_EQ(p.viewNumber->y, p.picture->y + 30);

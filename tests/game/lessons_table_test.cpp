@@ -174,11 +174,6 @@ std::vector<std::string> scenesOffering(Offer o) {
 // run on more than one screen or more than once.
 class LessonCases : public LessonTest {
  protected:
-  engine::RuntimeOptions runtimeOptions() override {
-    auto o = LessonTest::runtimeOptions();
-    o.seed = seed;
-    return o;
-  }
   void SetUp() override {
     LessonTest::SetUp();
     soundsOn();
@@ -329,7 +324,6 @@ class LessonCases : public LessonTest {
   }
 
   int cartMoves = 0;  // moves played that send a thing into the cart
-  uint32_t seed = 1;  // of the runtime the next SetUp makes
 };
 
 class LessonTable : public LessonCases, public ::testing::WithParamInterface<std::string> {

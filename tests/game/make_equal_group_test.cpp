@@ -101,8 +101,8 @@ TEST_F(MakeEqualGroupTest, CabinetsLabelsAndCountsStandAsLaidOut) {
     const auto& s = l->shelf(k);
     EXPECT_EQ(s.row().type, 800);
     ASSERT_EQ(s.slot->size(), 15u);
-    EXPECT_NEAR((*s.slot)[0].x, 62.5 + (k - 1) * 420, 1e-9);
-    EXPECT_NEAR((*s.slot)[5].y, 245, 1e-9);
+    EXPECT_NEAR((*s.slot)[0].x, k == 1 ? 72.5 : 482.5, 1e-9);  // the left one 10 right, clear of the figures
+    EXPECT_NEAR((*s.slot)[5].y, 253, 1e-9);  // 8 below the middle, the tops clear of the question bar
     EXPECT_EQ(s.parent(), l->content.get());
   }
   // Left: things 2 to 7 on slots 1 to 6; right: things 1 and 8 on slots 1 and 2.

@@ -68,7 +68,7 @@ TEST_F(Silhouettes, ThreeSilhouettesStandOnTheTopLevelFittedToTheirThingsWithThe
       EXPECT_EQ(l->shelf->isShelfSlot(*p.silhouette), 2 * static_cast<int>(i) + 2);
       EXPECT_DOUBLE_EQ(p.silhouette->x, 240 + 180.0 * static_cast<double>(i));
       const auto b = p.silhouette->screenBounds();
-      EXPECT_NEAR(b.yMax, 217.5, 1e-6);
+      EXPECT_NEAR(b.yMax, 225.5, 1e-6);  // the cabinet 8 below the middle, clear of the question bar
       EXPECT_DOUBLE_EQ(p.silhouette->stroke.width, 2);
       if (row.kind == "triangle") {
         EXPECT_EQ(p.silhouette->stroke.color, (engine::Color{0, 0, 0, 1}));

@@ -71,7 +71,8 @@ TEST_F(NumeralQuizTest, TheCabinetHasSixPlacesThreeOnEachLevel) {
   const double xs[] = {312.5, 427.5, 542.5};
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_NEAR(slots[i].x, xs[i % 3], 1e-9) << "slot " << i + 1;
-    EXPECT_NEAR(slots[i].y, i < 3 ? 152.5 : 312.5, 1e-9) << "slot " << i + 1;
+    // The cabinet stands 8 below the screen's middle, its top clear of the question bar.
+    EXPECT_NEAR(slots[i].y, i < 3 ? 170.5 : 330.5, 1e-9) << "slot " << i + 1;
   }
   EXPECT_DOUBLE_EQ(l->cabinet->slotWidth, 115);
   EXPECT_DOUBLE_EQ(l->cabinet->slotHeight, 110);

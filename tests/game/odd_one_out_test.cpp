@@ -159,13 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Which one is different from the others?", "voice_choice_different_item"},
         LayoutCase{kSame, {{360, 157}, {500, 157}, {360, 285}, {500, 285}}, 110, 0.3,
                    "Tap the items that are the same.", "voice_choice_same_item"},
+        // The wide cabinet stands 8 below the screen's middle, its top clear of the question bar.
         LayoutCase{kOneIs,
-                   {{210, 162.5}, {355, 162.5}, {500, 162.5}, {645, 162.5},
-                    {210, 322.5}, {355, 322.5}, {500, 322.5}, {645, 322.5}},
+                   {{210, 170.5}, {355, 170.5}, {500, 170.5}, {645, 170.5},
+                    {210, 330.5}, {355, 330.5}, {500, 330.5}, {645, 330.5}},
                    110, 0.36, "Which one is a fruit?", "voice_choice_one_is_item"},
         LayoutCase{kOneNot,
-                   {{210, 162.5}, {355, 162.5}, {500, 162.5}, {645, 162.5},
-                    {210, 322.5}, {355, 322.5}, {500, 322.5}, {645, 322.5}},
+                   {{210, 170.5}, {355, 170.5}, {500, 170.5}, {645, 170.5},
+                    {210, 330.5}, {355, 330.5}, {500, 330.5}, {645, 330.5}},
                    110, 0.36, "Which one is not a fruit?", "voice_choice_one_not_item"}),
     [](const auto& info) { return info.param.scene.substr(info.param.scene.rfind('.') + 1); });
 

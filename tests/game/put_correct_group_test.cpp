@@ -57,6 +57,10 @@ class PutCorrectGroupTest : public SingleLessonTest {
   double nameOf(const L::Copy& c) { return clipLength(nameKey(c)); }
 };
 
+// The slot the n-th copy to come to cabinet k takes: the next from slot 1, but the left cabinet fills its
+// bottom level from the right, away from the figures standing at the screen's bottom left.
+int nthSlot(int k, int n) { return k == 1 && n > 10 ? 26 - n : n; }
+
 // Group 1's copies on the left except the first, group 2's on the right except its first.
 const L::Start kUnsorted{.ones = 4, .on = {2, 1, 1, 1, 1, 2, 2, 2}};
 
@@ -80,7 +84,7 @@ TEST_F(PutCorrectGroupTest, SchoolThingsBelongLeftTheOtherKindRightAndEveryCopyT
       }
       EXPECT_EQ(c.name, l->items[static_cast<size_t>(c.group - 1)].name);
       EXPECT_DOUBLE_EQ(c.picture->xScale, 0.2);
-      expectSeated(*l, i, c.pos, ++standing[c.pos - 1]);
+      expectSeated(*l, i, c.pos, nthSlot(c.pos, ++standing[c.pos - 1]));
     }
     for (int n : counts) {
       EXPECT_GE(n, 4);
@@ -91,15 +95,36 @@ TEST_F(PutCorrectGroupTest, SchoolThingsBelongLeftTheOtherKindRightAndEveryCopyT
   EXPECT_EQ(rightCategories.size(), 5u);
 }
 
+TEST_F(PutCorrectGroupTest, AFullCabinetFillsItsBottomLevelTheLeftOneFromTheRight) {
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    // Thirteen copies on cabinet k, the last on the other one; then the last is tapped across.
+    L::Start start{.ones = 7, .on = std::vector<int>(13, k)};
+    start.on.push_back(3 - k);
+    auto* l = openWith(start);
+    ASSERT_NE(l, nullptr);
+    for (size_t i = 0; i < 13; ++i) expectSeated(*l, i, k, nthSlot(k, int(i) + 1));
+    untilOpen();
+    tapObject(l->copies[13].picture);
+    ASSERT_TRUE(untilOpenAgain(*l));
+    expectSeated(*l, 13, k, k == 1 ? 12 : 14);
+    // Slot 11 of the left cabinet stays free.
+    if (k == 1) {
+      EXPECT_FALSE((*l->cabinets.shelf(1).slot)[10].isSet);
+    }
+    leaveLesson();
+  }
+}
+
 TEST_F(PutCorrectGroupTest, TheCabinetsAndTheTagsStandAsLaidOut) {
   auto* l = openWith(kUnsorted);
   ASSERT_NE(l, nullptr);
-  const double xs[] = {62.5, 122.5, 182.5, 242.5, 302.5}, ys[] = {137.5, 245, 352.5};
+  const double xs[] = {62.5, 122.5, 182.5, 242.5, 302.5}, ys[] = {145.5, 253, 360.5};  // the cabinets stand clear of the question bar
   for (int k = 1; k <= 2; ++k) {
     const auto& s = l->cabinets.shelf(k);
     ASSERT_EQ(s.slot->size(), 15u);
     for (size_t n = 0; n < 15; ++n) {
-      EXPECT_NEAR((*s.slot)[n].x, xs[n % 5] + (k - 1) * 420, 1e-9) << k << " " << n;
+      EXPECT_NEAR((*s.slot)[n].x, xs[n % 5] + (k == 1 ? 10 : 420), 1e-9) << k << " " << n;
       EXPECT_NEAR((*s.slot)[n].y, ys[n / 5], 1e-9) << k << " " << n;
     }
     // The tag shows its group's item over the right cabinet's lower right, and answers no touch.
@@ -113,8 +138,19 @@ TEST_F(PutCorrectGroupTest, TheCabinetsAndTheTagsStandAsLaidOut) {
     EXPECT_DOUBLE_EQ(item->x, 126);
     EXPECT_DOUBLE_EQ(item->y, 262);
   }
-  // The tags lie over the copies; the cabinets' boxes on screen do not overlap.
-  EXPECT_GT(l->content->indexOf(l->tags[0].get()), l->content->indexOf(l->cabinets.shelves[1].get()));
+  // Each tag hangs in front of its cabinet's picture but behind the copies on it, and is no part of the
+  // cabinet's box: a point on its card below the picture lies over neither cabinet. The boxes do not overlap.
+  for (int k = 1; k <= 2; ++k) {
+    const auto& s = l->cabinets.shelf(k);
+    const auto& tag = l->tags[static_cast<size_t>(k - 1)];
+    ASSERT_EQ(tag->parent(), &s) << k;
+    EXPECT_GT(s.indexOf(tag.get()), s.indexOf(s.image.get())) << k;
+    EXPECT_LT(s.indexOf(tag.get()), s.indexOf(s.contentGroup.get())) << k;
+    const engine::Bounds card = tag->screenBounds(), picture = s.image->screenBounds();
+    ASSERT_GT(card.yMax, picture.yMax + 2) << k;
+    EXPECT_EQ(l->cabinets.over({card.centre().x, card.yMax - 1}), 0) << k;
+    EXPECT_EQ(l->cabinets.over({card.centre().x, picture.yMax - 1}), k) << k;
+  }
   EXPECT_LT(l->cabinets.shelf(1).screenBounds().xMax, l->cabinets.shelf(2).screenBounds().xMin);
   EXPECT_EQ(l->bar->txt->text(), "Please put these items into the correct groups.");
 }

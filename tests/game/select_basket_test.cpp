@@ -116,7 +116,9 @@ TEST_F(TrayByCount, TheTraysStandOnTheTableUnderBlankPosters) {
     EXPECT_DOUBLE_EQ(b.tray->xScale, 0.12);
     EXPECT_NEAR(b.tray->screenBounds().yMax, 310, 1e-9);
     EXPECT_DOUBLE_EQ(b.poster->x, xs[i]);
-    EXPECT_NEAR(b.poster->screenBounds().yMin, 0, 1e-9);
+    // The poster's frame hangs from the question bar's foot, its strings (the top 16 %) behind the bar.
+    const engine::Bounds poster = b.poster->screenBounds();
+    EXPECT_NEAR(poster.yMin + 0.16 * poster.height(), 60, 1e-9);
     EXPECT_DOUBLE_EQ(b.poster->xScale, 0.3);
     EXPECT_EQ(b.numeral->path(), "images/number/small/" + std::to_string(counts[i]) + ".png");
     EXPECT_DOUBLE_EQ(b.numeral->xScale, 0.7);

@@ -79,9 +79,10 @@ TEST_F(OutlinesOverPictures, TwoDifferentPicturesOfTheKindEachWithItsOwnUnseenOu
         EXPECT_EQ(l->content->children().front(), l->board);
         EXPECT_EQ(l->board->path(), "images/scene/other/board.png");
         EXPECT_DOUBLE_EQ(l->board->x, 400);
-        EXPECT_DOUBLE_EQ(l->board->y, 230);
+        // A little lower and shorter than its picture, its frame clear of the question bar.
+        EXPECT_DOUBLE_EQ(l->board->y, 241);
         EXPECT_DOUBLE_EQ(l->board->xScale, 1);
-        EXPECT_DOUBLE_EQ(l->board->yScale, 1);
+        EXPECT_DOUBLE_EQ(l->board->yScale, 0.95);
       } else {
         EXPECT_FALSE(l->board);
       }

@@ -315,7 +315,7 @@ TEST_F(Shopping, TheListShelfHoldsThirtyGoodsAndABubbleWithThreeLinesOfDifferent
     ASSERT_NE(l, nullptr);
     expectFilled(*l, 10, 65, 70);
     for (const auto& g : l->goods) EXPECT_DOUBLE_EQ(g.picture->xScale, 0.2);
-    EXPECT_DOUBLE_EQ(l->bubble->x, 50);
+    EXPECT_DOUBLE_EQ(l->bubble->x, 53);  // whole inside the screen's left edge
     EXPECT_DOUBLE_EQ(l->bubble->y, 200);
     EXPECT_DOUBLE_EQ(l->bubble->xScale, 0.75);
     EXPECT_EQ(std::set<size_t>(l->listed.begin(), l->listed.end()).size(), 3u);
@@ -325,11 +325,11 @@ TEST_F(Shopping, TheListShelfHoldsThirtyGoodsAndABubbleWithThreeLinesOfDifferent
       const auto& drawn = l->goods[l->listed[k]];
       EXPECT_EQ(line.name, drawn.name);
       EXPECT_EQ(line.picture->path(), drawn.imageFile);
-      EXPECT_DOUBLE_EQ(line.picture->x, 50);
+      EXPECT_DOUBLE_EQ(line.picture->x, 53);
       EXPECT_DOUBLE_EQ(line.picture->y, 140 + 50.0 * static_cast<double>(k));
       EXPECT_DOUBLE_EQ(line.picture->xScale, 0.175);
       EXPECT_FALSE(line.isChoice);
-      EXPECT_DOUBLE_EQ(line.imageChoice->x, 50);
+      EXPECT_DOUBLE_EQ(line.imageChoice->x, 53);
       EXPECT_DOUBLE_EQ(line.imageChoice->y, line.picture->y);
       EXPECT_DOUBLE_EQ(line.imageChoice->xScale, 0.01);
       EXPECT_DOUBLE_EQ(line.imageChoice->yScale, 0.45);

@@ -74,13 +74,17 @@ TEST_F(TrayTest, AFullBasketHeapsUpToThreeRows) {
 }
 
 TEST_F(TrayTest, ACountedBasketHoldsExactlyItsCount) {
+  // Where copies at their scale would heap up past counting (more than 1.5 row pitches high), they shrink into
+  // as many columns as keeps them largest: ten pineapples stand in two rows of five at 1350 / (5 x 210), not
+  // in four rows of three 568 high at pitch 130; four in two rows at 1.5 x 260 / 299 instead of 1.9.
   const std::vector<CountCase> cases = {
-      {"pineapple", 10, 1350, {276, 675, 1074}, 4},
+      {"pineapple", 10, 1350, {135, 405, 675, 945, 1215}, 2},
       {"pineapple", 5, 1310, {}, 0},
-      {"pineapple", 4, 900, {250.5, 649.5}, 2},
-      {"apple", 7, 1310, {}, 3},
-      {"apple", 6, 900, {}, 3},
+      {"pineapple", 4, 900, {313.043, 586.957}, 2},
+      {"apple", 7, 1310, {163.75, 491.25, 818.75, 1146.25}, 2},
+      {"apple", 6, 900, {150, 450, 750}, 2},
       {"apple", 10, 1310, {}, 0},
+      // Copies that fit their rows keep the basket's own columns and scale.
       {"tomato", 5, 900, {112.5, 337.5, 562.5, 787.5}, 2},
       {"tomato", 10, 900, {}, 3},
   };
@@ -98,9 +102,40 @@ TEST_F(TrayTest, ACountedBasketHoldsExactlyItsCount) {
       expectNear(bottomsOf(*tray), lines, what);
     }
   }
-  // A copy of an apple is 358.4 wide: seven of them need the wide basket's three columns.
-  EXPECT_EQ(columnsOf(*createTrayObject(item("apple"), 7)).size(), 3u);
-  EXPECT_EQ(columnsOf(*createTrayObject(item("apple"), 6)).size(), 2u);
+  EXPECT_NEAR(createTrayObject(item("tomato"), 5)->copyScale, 0.9, 1e-9);
+  EXPECT_NEAR(createTrayObject(item("pineapple"), 10)->copyScale, 1350.0 / (5 * 210), 1e-9);
+  // A copy of an apple is 358.4 wide: more than six of them take the wide basket.
+  EXPECT_EQ(createTrayObject(item("apple"), 7)->areaWidth, 1310);
+  EXPECT_EQ(createTrayObject(item("apple"), 6)->areaWidth, 900);
+}
+
+TEST_F(TrayTest, EveryCountedCopyCanBeCounted) {
+  // Of every item the counted baskets hold, 1 to 10 copies: no copy is hidden for more than a third by the
+  // copies drawn after it, and copies side by side never overlap.
+  std::vector<std::string> names = dataImage::getFruitName();
+  for (const auto& v : dataImage::getVegetableName()) names.push_back(v);
+  {
+    for (const auto& name : names) {
+      const dataImage::CatalogueItem it = item(name.c_str());
+      for (int n = 1; n <= 10; ++n) {
+        auto tray = createTrayObject(it, n);
+        for (size_t i = 0; i < tray->object.size(); ++i) {
+          const engine::Bounds a = tray->object[i]->screenBounds();
+          double hidden = 0;
+          for (size_t j = i + 1; j < tray->object.size(); ++j) {
+            const engine::Bounds b = tray->object[j]->screenBounds();
+            const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            if (w > 1e-6 && h > 1e-6) {
+              EXPECT_GT(std::abs(b.yMin - a.yMin), 1e-6) << it.name << " x " << n << ": copies side by side overlap";
+              hidden = std::max(hidden, w * h / (a.width() * a.height()));
+            }
+          }
+          EXPECT_LE(hidden, 1.0 / 3 + 1e-9) << it.name << " x " << n << ", copy " << i + 1;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TrayTest, BasketPicturesFitTheArea) {
@@ -117,7 +152,6 @@ TEST_F(TrayTest, BasketPicturesFitTheArea) {
     EXPECT_EQ(tray->basket2->xScale, tray->basket1->xScale);
     EXPECT_DOUBLE_EQ(tray->basket1->x, tray->areaWidth / 2 - 6.5);
     EXPECT_EQ(tray->basket1->y, 228);
-    EXPECT_EQ(tray->copyScale, 1.9);
   }
   // A full basket is drawn at 4.5 both ways.
   auto full = createTrayObject(item("tomato"));

@@ -44,6 +44,11 @@ void GameTest::TearDown() {
   engine::setLogSink({});
 }
 
+void GameTest::useGeneratedTree() {
+  engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
+  engine::setResourceDir(VENDARO_TEST_ASSETS);
+}
+
 void GameTest::soundsOn() {
   INIT.options["isAudioMusic"] = true;
   INIT.options["isAudioEffect"] = true;

@@ -33,6 +33,8 @@ class GameTest : public ::testing::Test {
 
   // Switches music, effects and voices on (the splash's defaults for a first run).
   void soundsOn();
+  // Pictures and sounds come from the generated tree, as in the game, instead of the empty folder.
+  void useGeneratedTree();
   // Reserves channels 1 to 4 and sets channel 1 to volume 0.3, as the splash does.
   void audioLikeSplash();
   // The overlay as the splash makes it: INIT.layerControl on the stage, hidden, with the touch lock

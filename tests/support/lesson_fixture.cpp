@@ -31,10 +31,21 @@ void silenceEverySound() {
 
 }  // namespace
 
+std::vector<std::string> everyLessonScene() {
+  std::vector<std::string> all = lessonScenes();
+  all.insert(all.end(), draftScenes().begin(), draftScenes().end());
+  return all;
+}
+
+engine::RuntimeOptions LessonTest::runtimeOptions() {
+  auto o = GameTest::runtimeOptions();
+  o.seed = seed;
+  return o;
+}
+
 void LessonTest::SetUp() {
   GameTest::SetUp();
-  engine::files::setFolder(engine::files::Base::resources, VENDARO_TEST_ASSETS);
-  engine::setResourceDir(VENDARO_TEST_ASSETS);
+  useGeneratedTree();
   lessonLog().clear();
   lessonLogging() = true;
   engine::clearResourceUses();

@@ -14,10 +14,17 @@
 #include "engine/scene_manager.hpp"
 #include "tests/support/game_fixture.hpp"
 
+// The lessons of the play queue, then those built but never played, which the scene manager opens by name.
+std::vector<std::string> everyLessonScene();
+
 class LessonTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The runtime's seed is `seed`: a test that sets it and then calls TearDown() and SetUp() runs a new visit
+  // with other draws.
+  engine::RuntimeOptions runtimeOptions() override;
+  uint32_t seed = 1;
   // Set in a derived fixture's constructor: every sound of the generated tree lasts 0 ms, the shared ones
   // loaded at start-up included, as if no voice could be played.
   bool silent = false;
