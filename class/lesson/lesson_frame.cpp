@@ -389,9 +389,10 @@ void LessonFrame::startDemonstration() {
 
 // ------------------------------------------------------------------ the oracle
 
-std::optional<Move> LessonFrame::tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o) const {
+std::optional<Move> LessonFrame::tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o,
+                                              std::shared_ptr<engine::DisplayObject> landsOn) const {
   if (phase_ != LessonPhase::open || !o) return std::nullopt;
-  return Move{o, {}};
+  return Move{o, {}, false, std::move(landsOn)};
 }
 
 // ------------------------------------------------------------------ aiming

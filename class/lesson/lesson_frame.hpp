@@ -36,6 +36,7 @@ struct Move {
   std::shared_ptr<engine::DisplayObject> object;  // tapped or dragged
   std::vector<engine::Point> path;                // stage points for a drag or a trace; empty for a tap
   bool intoCart = false;                          // the move sends a thing into the mascot's cart
+  std::shared_ptr<engine::DisplayObject> landsOn; // what the object flies onto and lands centred on, if it does
 };
 
 enum class LessonPhase { entering, open, holding, busy, celebrating, demonstrating, leaving };
@@ -76,8 +77,10 @@ class LessonFrame : public StreetScene {
     std::vector<std::shared_ptr<engine::DisplayObject>> plates;
   };
   virtual Sight sight() const { return {}; }
-  // An oracle's tap on an object, offered only while the lesson is open (nothing for no object).
-  std::optional<Move> tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o) const;
+  // An oracle's tap on an object, offered only while the lesson is open (nothing for no object); landsOn is
+  // what the object then flies onto, if it does.
+  std::optional<Move> tapWhileOpen(const std::shared_ptr<engine::DisplayObject>& o,
+                                   std::shared_ptr<engine::DisplayObject> landsOn = nullptr) const;
 
   // ---- the tree (back to front inside `root`): backdrop, zoom, stage; `content` is the first child of stage
   std::shared_ptr<engine::Group> root, backdrop, zoom, stage, content;

@@ -78,7 +78,7 @@ void AnswerCardLesson::teardown() {
   help.reset();
 }
 
-std::optional<Move> AnswerCardLesson::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
+std::optional<Move> AnswerCardLesson::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0), board.numeral); }
 
 std::optional<Move> AnswerCardLesson::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 

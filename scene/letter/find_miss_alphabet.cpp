@@ -103,7 +103,7 @@ void FindMissAlphabet::landed(size_t a, Solver who) {
 
 void FindMissAlphabet::demonstrate() { chosen(0, Solver::demo); }
 
-std::optional<Move> FindMissAlphabet::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0)); }
+std::optional<Move> FindMissAlphabet::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0), letters[faint].picture); }
 
 std::optional<Move> FindMissAlphabet::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 1)); }
 

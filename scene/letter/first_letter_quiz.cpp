@@ -203,7 +203,7 @@ void FirstLetterQuiz::landed(size_t a, Solver who) {
 
 void FirstLetterQuiz::demonstrate() { chosen(0, Solver::demo); }
 
-std::optional<Move> FirstLetterQuiz::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0)); }
+std::optional<Move> FirstLetterQuiz::nextMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 0), gap()); }
 
 std::optional<Move> FirstLetterQuiz::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(answers, 1)); }
 

@@ -88,7 +88,7 @@ void ChoiceMissNumber::right(Solver who) {
 
 void ChoiceMissNumber::teardown() { baskets.teardown(); }
 
-std::optional<Move> ChoiceMissNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
+std::optional<Move> ChoiceMissNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0), hideNumber); }
 
 std::optional<Move> ChoiceMissNumber::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 

@@ -101,7 +101,7 @@ void ChoiceNumber::teardown() {
   for (auto& g : garments) g->remove();
 }
 
-std::optional<Move> ChoiceNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0)); }
+std::optional<Move> ChoiceNumber::nextMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 0), hideNumber); }
 
 std::optional<Move> ChoiceNumber::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(cards, 1)); }
 

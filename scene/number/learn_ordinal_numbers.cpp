@@ -115,7 +115,7 @@ void LearnOrdinalNumbers::teardown() {
 
 std::optional<Move> LearnOrdinalNumbers::nextMove() const {
   if (phase() != LessonPhase::open || placed() >= cards.size()) return std::nullopt;
-  return Move{cards[placed()].picture, {}};
+  return Move{cards[placed()].picture, {}, false, posters[placed()].viewNumber};
 }
 
 std::optional<Move> LearnOrdinalNumbers::wrongMove() const {

@@ -174,7 +174,7 @@ void NumberAfterBefore::teardown() {
 
 std::optional<Move> NumberAfterBefore::nextMove() const {
   if (phase() != LessonPhase::open || cards.empty()) return std::nullopt;
-  return Move{cards[0].item.group, {}};
+  return Move{cards[0].item.group, {}, false, hideNumber};
 }
 
 std::optional<Move> NumberAfterBefore::wrongMove() const {

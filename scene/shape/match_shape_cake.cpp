@@ -197,7 +197,7 @@ std::optional<Move> MatchShapeCake::nextMove() const {
   if (phase() != LessonPhase::open) return std::nullopt;
   for (size_t p = 0; p < pans.size(); ++p)
     if (!pans[p].isCorrect)
-      if (auto i = cakeFor(p)) return Move{cakes[*i].picture, {}};
+      if (auto i = cakeFor(p)) return Move{cakes[*i].picture, {}, false, pans[p].cake};
   return std::nullopt;
 }
 

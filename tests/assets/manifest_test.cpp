@@ -7,6 +7,7 @@
 
 #include "class/classFunction/names.hpp"
 #include "source/dataImage.hpp"
+#include "tests/assets/item_voices.hpp"
 
 using namespace gen;
 
@@ -90,19 +91,13 @@ TEST(Manifest, EveryCatalogueItemHasItsPictureAtTheCatalogueSize) {
 
 TEST(Manifest, EveryCatalogueNameIsSpokenInEveryFormTheGameAsksFor) {
   std::vector<Entry> entries = realManifest();
-  int voices = 0;
+  // The voices in the category folders are exactly those the game says, no more and no fewer.
+  std::set<std::string> inFolders;
   for (const Entry& e : entries)
     for (const std::string& cate : dataImage::getCategory())
-      if (e.kind == OutputKind::voice && e.output.rfind("audio/common/" + cate + "/", 0) == 0) ++voices;
-  // The catalogue's 224 and the peanut of the weight lessons, which the catalogue lacks.
-  EXPECT_EQ(voices, 225);
-  EXPECT_TRUE(find(entries, "audio/common/fruits/peanut.mp3"));
-  for (const std::string& cate : dataImage::getCategory())
-    for (const std::string& name : *dataImage::nameList(cate))
-      for (double count : {1.0, 2.0, 5.0}) {
-        std::string file = "audio/common/" + cate + "/" + classFunction::changeSingularPluralNameAudio(name, count) + ".mp3";
-        EXPECT_TRUE(find(entries, file)) << file;
-      }
+      if (e.kind == OutputKind::voice && e.output.rfind("audio/common/" + cate + "/", 0) == 0)
+        inFolders.insert(e.output);
+  EXPECT_EQ(inFolders, testvoices::itemVoiceFiles());
   const Entry* bread = find(entries, "audio/common/foods/loaves_of_bread.mp3");
   ASSERT_TRUE(bread);
   EXPECT_EQ(bread->str("words"), "loaves of bread");

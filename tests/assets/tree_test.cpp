@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "assets/generator/manifest.hpp"
 #include "source/dataImage.hpp"
+#include "tests/assets/item_voices.hpp"
 #include "tests/assets/picture.hpp"
 
 namespace fs = std::filesystem;
@@ -30,7 +32,7 @@ Json index() {
 
 TEST(GeneratedTree, EveryPictureHasItsStatedSize) {
   Json idx = index();
-  int checked = 0;
+  std::set<std::string> checked;
   for (const Entry& e : manifest()) {
     if (e.kind != OutputKind::picture) continue;
     Picture p = load(e.output);
@@ -45,9 +47,11 @@ TEST(GeneratedTree, EveryPictureHasItsStatedSize) {
     Json info = idx[e.output];
     EXPECT_EQ(info.value("w", 0), p.w) << e.output;
     EXPECT_EQ(info.value("h", 0), p.h) << e.output;
-    ++checked;
+    checked.insert(e.output);
   }
-  EXPECT_GT(checked, 114);
+  // The catalogue's pictures among them.
+  for (const std::string& cate : dataImage::getCategory())
+    for (const auto& [name, row] : *dataImage::table(cate)) EXPECT_TRUE(checked.count(row.image)) << row.image;
 }
 
 TEST(GeneratedTree, EveryItemIsDrawnAndStandsOnTheFloor) {
@@ -70,7 +74,7 @@ TEST(GeneratedTree, EveryItemIsDrawnAndStandsOnTheFloor) {
 TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
   Json idx = index();
   ASSERT_TRUE(idx.is_object()) << "index.json is missing";
-  int voices = 0;
+  std::set<std::string> voices;
   for (const Entry& e : manifest()) {
     if (e.kind == OutputKind::picture) continue;
     ASSERT_TRUE(idx.contains(e.output)) << e.output;
@@ -80,7 +84,7 @@ TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
     ASSERT_TRUE(fs::exists(kTree / e.output)) << e.output;
     EXPECT_GT(fs::file_size(kTree / e.output), 500u) << e.output;
     if (e.kind == OutputKind::voice) {
-      ++voices;
+      voices.insert(e.output);
       // About 60 ms of speech per letter at the slow, friendly rate, plus a breath at each end; a number
       // written in digits is counted as a long word.
       double letters = std::max(8.0, static_cast<double>(e.str("words").size()));
@@ -104,5 +108,6 @@ TEST(GeneratedTree, EverySoundHasAPlausibleLength) {
       EXPECT_LE(ms, 1200) << e.output;
     }
   }
-  EXPECT_GT(voices, 224);
+  // The things the game names among them.
+  for (const std::string& file : testvoices::itemVoiceFiles()) EXPECT_TRUE(voices.count(file)) << file;
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "tests/support/engine_fixture.hpp"
@@ -43,6 +44,37 @@ TEST_F(Touch, AGroupHearsItsChildrenOnceAndHiddenOrTransparentObjectsTakeNone) {
   b->visible = false;
   a->setAlpha(0);
   EXPECT_EQ(rt->hitTest(105, 100), nullptr);
+}
+
+TEST_F(Touch, AChildOfAHiddenOrFadedOutGroupTakesNoTouch) {
+  // Two levels, so the alpha is taken down the whole chain: the child itself stays visible and opaque.
+  auto outer = newGroup(&rt->stage());
+  auto inner = newGroup(outer.get());
+  auto child = box(100, 100, 50, 50, inner.get());
+  int taps = 0;
+  child->setTouchListener([&](const TouchEvent& e) { taps += e.phase == Phase::ended; return true; });
+  tap(100, 100);
+  ASSERT_EQ(taps, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> set, reset;
+  } cases[] = {
+      {"outer group at alpha 0", [&] { outer->setAlpha(0); }, [&] { outer->setAlpha(1); }},
+      {"inner group at alpha 0", [&] { inner->setAlpha(0); }, [&] { inner->setAlpha(1); }},
+      {"outer group hidden", [&] { outer->visible = false; }, [&] { outer->visible = true; }},
+  };
+  for (const auto& c : cases) {
+    c.set();
+    tap(100, 100);
+    EXPECT_EQ(taps, 1) << c.what;
+    EXPECT_EQ(rt->hitTest(100, 100), nullptr) << c.what;
+    c.reset();
+  }
+  // Half see-through at each level still takes it.
+  outer->setAlpha(0.5);
+  inner->setAlpha(0.5);
+  tap(100, 100);
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Touch, FocusKeepsTheTouchWhileTheFingerLeavesAndEndsWithIt) {

@@ -140,7 +140,21 @@ TEST(Easing, EveryCurveStartsAt0AndEndsAt1AndNamesRoundTrip) {
     EXPECT_EQ(easeByName(easeName(e)), e);
   }
   EXPECT_FALSE(easeByName("sideways"));
-  EXPECT_NEAR(ease(Ease::outBounce, 0.5), 0.765625, 1e-9);
-  EXPECT_NEAR(ease(Ease::inOutQuad, 0.25), 0.125, 1e-9);
   EXPECT_LT(ease(Ease::inBack, 0.2), 0);  // backs overshoot
+}
+
+TEST(Easing, TheCurvesTheGameUsesFollowTheirClosedForms) {
+  // Worked out by hand from the usual formulas; the bounce on each of its four arcs.
+  struct Case {
+    Ease e;
+    double t, want;
+  } cases[] = {
+      {Ease::outBounce, 0.2, 0.3025},     {Ease::outBounce, 0.5, 0.765625},
+      {Ease::outBounce, 0.85, 0.94515625}, {Ease::outBounce, 0.95, 0.98453125},
+      {Ease::inBounce, 0.05, 0.01546875}, {Ease::inOutQuad, 0.25, 0.125},
+      {Ease::outQuad, 0.3, 0.51},         {Ease::inQuad, 0.3, 0.09},
+      {Ease::outExpo, 0.5, 0.96875},      {Ease::outBack, 0.5, 1.0876975},
+      {Ease::linear, 0.3, 0.3},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(ease(c.e, c.t), c.want, 1e-9) << easeName(c.e) << " at " << c.t;
 }

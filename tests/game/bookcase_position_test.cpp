@@ -48,7 +48,7 @@ class BookcaseTest : public SingleLessonTest {
 }  // namespace
 
 TEST_F(BookcaseTest, TheFiveThingsStandOnTheBookcaseInFrontOfTheHousesClosedDoor) {
-  bool books = false, toys = false, repeated = false, shot = false;
+  bool books = false, toys = false, repeated = false;
   for (uint32_t seed = 1; seed <= 12 && !(books && toys && repeated); ++seed) {
     auto* l = openQuiz(1, seed);
     ASSERT_NE(l, nullptr);
@@ -96,11 +96,6 @@ TEST_F(BookcaseTest, TheFiveThingsStandOnTheBookcaseInFrontOfTheHousesClosedDoor
       EXPECT_LE(box.xMax, shelf.xMax);
       EXPECT_GE(box.yMin, shelf.yMin);
       EXPECT_LE(box.yMax, shelf.yMax);
-    }
-    if (l->scenery.kind == "book" && !shot) {
-      shot = true;
-      untilOpen();
-      shoot("position_z_find_position_chualam");
     }
     leaveLesson();
   }
@@ -203,10 +198,6 @@ TEST_F(BookcaseTest, TeachingShowsAllFivePlacesOnceEachAndTheLockGoesAtThePraise
     EXPECT_DOUBLE_EQ(l->panel->bg[4]->x, 250);
     EXPECT_DOUBLE_EQ(l->panel->bg[4]->y, 240);
     EXPECT_EQ(l->panel->choice->path(), std::string("images/learn/position/") + kWords[i] + "2.png");
-    if (i == 3) {
-      rt->advance(300);
-      shoot("position_z_learn_position");
-    }
     ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 5000));
     EXPECT_NEAR(rt->now(), tapped + 500 + kT, 17);
     EXPECT_DOUBLE_EQ(l->scenery.things[i].object->alpha(), 1);

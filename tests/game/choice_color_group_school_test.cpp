@@ -228,13 +228,3 @@ TEST_F(ColourSets, TheDemonstrationFillsOnlyTheSetsLeftInOrderAlsoWhenTwoShareAC
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + 2000, 0.5);
 }
 
-TEST_F(ColourSets, Screenshot) {
-  auto* l = openOpen([](const Lesson&) { return true; });
-  ASSERT_NE(l, nullptr);
-  auto m = l->nextMove();
-  ASSERT_TRUE(m);
-  tapObject(m->object);
-  ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 10000));
-  shoot("choice_color_group_school");
-  expectEverythingFound();
-}

@@ -274,39 +274,20 @@ class CountAmongWide : public CountAmongTest {
   CountAmongWide() { screen = {1024, 768}; }
 };
 
-TEST_F(CountAmongWide, ACardLandsOnTheBoardsNumeralAndTheCountNumeralsLieOnTheirSlots) {
+// Where the cards land on this screen the lesson table checks; here the count's numerals and the card's size.
+TEST_F(CountAmongWide, ACardLandsAtTheBoardsNumeralsSizeAndTheCountNumeralsLieOnTheirSlots) {
   auto* l = openWith(Kind::item, 4);
   untilOpen();
   const auto& card = l->cards[2];
   tapObject(card.group);
   rt->advance(number(card.value) + 200 + 300);
-  const auto at = card.group->screenBounds(), numeral = l->board.numeral->screenBounds();
-  EXPECT_NEAR(at.centre().x, numeral.centre().x, 1e-6);
-  EXPECT_NEAR(at.centre().y, numeral.centre().y, 1e-6);
-  EXPECT_NEAR(at.width(), numeral.width(), 1e-6);
+  EXPECT_NEAR(card.group->screenBounds().width(), l->board.numeral->screenBounds().width(), 1e-6);
   for (size_t i = 0; i < l->numerals.size(); ++i) {
     const auto& s = (*l->shelf->slot)[static_cast<size_t>(l->countedSlots[i] - 1)];
     const auto centre = l->numerals[i]->screenBounds().centre(), slot = l->screenPoint({s.x, s.y});
     EXPECT_NEAR(centre.x, slot.x, 1e-6);
     EXPECT_NEAR(centre.y, slot.y, 1e-6);
   }
-}
-
-TEST_F(CountAmongTest, Screenshot) {
-  rt->random().reseed(8);
-  auto* l = openWith(Kind::colour, std::nullopt);
-  untilOpen();
-  shoot("choice_count_number_color");
-  tapObject(l->cards[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 30000));
-  shoot("choice_count_number_color_counted");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
-  expectEverythingFound();
-  leaveLesson();
-  rt->random().reseed(9);
-  openWith(Kind::item, std::nullopt);
-  untilOpen();
-  shoot("choice_count_number_item");
 }
 
 }  // namespace

@@ -348,30 +348,4 @@ TEST_F(ChoiceCountNumberSilent, WithoutVoicesTheChildsCardFlies100MsAndThePraise
   EXPECT_NEAR(lessonEvents("praise")[0].t, t + 100, 2);
 }
 
-class ChoiceCountNumberWide : public ChoiceCountNumberTest {
- protected:
-  ChoiceCountNumberWide() { screen = {1024, 768}; }
-};
-
-TEST_F(ChoiceCountNumberWide, ACardLandsCentredOnTheBoardsNumeralAtItsScale) {
-  auto* l = openWith(5);
-  untilOpen();
-  auto& card = l->cards[1];
-  const double landing = tapCard(*l, 1);
-  rt->advanceTo(landing + 500);
-  expectOnTheBoardsNumeral(*l, card);
-}
-
-TEST_F(ChoiceCountNumberTest, Screenshot) {
-  rt->random().reseed(5);
-  auto* l = openWith(std::nullopt);
-  untilOpen();
-  shoot("choice_count_number");
-  tapObject(l->cards[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
-  shoot("choice_count_number_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
-  expectEverythingFound();
-}
-
 }  // namespace

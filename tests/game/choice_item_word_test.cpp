@@ -262,14 +262,3 @@ TEST_F(NamedItem, TheDemonstrationMovesTheRightItemWithoutAClickAndCountsNothing
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(NamedItem, Screenshot) {
-  auto* l = openWhere<ChoiceItemWord>(kScene, [](const ChoiceItemWord& c) { return c.cate == "toys"; });
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  shoot("choice_item_word_before");
-  tapObject(l->answers[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("choice_item_word_chosen");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

@@ -291,39 +291,4 @@ TEST_F(MissNumber, SilentNumeralsStillLandTheCardAndEndTheCount) {
   EXPECT_LT(lessonEvents("praise")[0].t - tapped, 500 + 4 * 17 + 1);
 }
 
-class MissNumberWide : public MissNumber, public ::testing::WithParamInterface<std::pair<int, int>> {
- protected:
-  MissNumberWide() { screen = {GetParam().first, GetParam().second}; }
-};
-
-TEST_P(MissNumberWide, TheCardLandsOnTheGapOnEveryScreenShape) {
-  auto* l = openWith(5, 3);
-  untilOpen();
-  rt->setFrameStep(1);
-  auto& card = l->cards[0];
-  tapObject(card.group);
-  rt->advanceTo(rt->now() + 500 + clip(card.value) - 1);
-  const auto at = card.group->screenBounds().centre(), gap = l->hideNumber->screenBounds().centre();
-  EXPECT_NEAR(at.x, gap.x, 1.5);
-  EXPECT_NEAR(at.y, gap.y, 1.5);
-  EXPECT_NEAR(card.group->xScale, 0.35, 0.002);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, MissNumberWide,
-                         ::testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
-
-TEST_F(MissNumber, Screenshot) {
-  auto* l = openWith(4, 3);
-  untilOpen();
-  shoot("choice_miss_number_before");
-  tapObject(l->cards[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("choice_miss_number_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}
-
 }  // namespace

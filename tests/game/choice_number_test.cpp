@@ -172,34 +172,4 @@ TEST_F(ChoiceNumberTest, ARightCardBecomesTheTagAndThePlatesFadeWithTheCards) {
   EXPECT_TRUE(INIT.lockScene->visible);
 }
 
-class ChoiceNumberWide : public ChoiceNumberTest {
- protected:
-  ChoiceNumberWide() { screen = {1920, 1080}; }
-};
-
-TEST_F(ChoiceNumberWide, ACardLandsCentredOnTheGapAtScale015) {
-  auto* l = openWith(3);
-  untilOpen();
-  auto& card = l->cards[1];
-  tapObject(card.group);
-  const double landing = rt->now() + 500 + clip(card.value);
-  rt->advanceTo(landing + 500);  // resting on the gap
-  const auto at = card.group->screenBounds().centre(), gap = l->hideNumber->screenBounds().centre();
-  EXPECT_NEAR(at.x, gap.x, 1e-6);
-  EXPECT_NEAR(at.y, gap.y, 1e-6);
-  EXPECT_NEAR(card.group->xScale, 0.15, 1e-9);
-}
-
-TEST_F(ChoiceNumberTest, Screenshot) {
-  rt->random().reseed(3);
-  auto* l = openWith(std::nullopt);
-  untilOpen();
-  shoot("choice_number");
-  tapObject(l->cards[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
-  shoot("choice_number_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
-  expectEverythingFound();
-}
-
 }  // namespace

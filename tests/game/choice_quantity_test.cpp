@@ -343,19 +343,4 @@ TEST_F(Quantity, TheCopiesStayInTheCartAfterTheLessonHasGone) {
   }
 }
 
-TEST_F(Quantity, Screenshot) {
-  openWith(4, 3);
-  untilOpen();
-  shoot("choice_quantity_before");
-  takeAndWait(0);
-  takeAndWait(12);
-  tapObject(item(21));
-  rt->advance(300);
-  shoot("choice_quantity_flying");
-  untilOpen();
-  takeAndWait(5);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}
-
 }  // namespace

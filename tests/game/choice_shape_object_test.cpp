@@ -262,17 +262,4 @@ TEST_F(ShapeObject, TheDemonstrationTakesOnlyTheThingsLeftInDrawOrderQuickerAndU
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(ShapeObject, Screenshot) {
-  rt->random().reseed(5);
-  auto* l = openWith(std::nullopt);
-  untilOpen();
-  const auto i = l->nextMove();
-  ASSERT_TRUE(i.has_value());
-  tapObject(i->object);
-  rt->advance(300);
-  shoot("choice_shape_object");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 90000));
-  expectEverythingFound();
-}
-
 }  // namespace

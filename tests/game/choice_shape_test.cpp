@@ -242,14 +242,3 @@ TEST_F(ShapesOfAKind, TheDemonstrationTurnsOnlyTheShapesLeftInTheOrderDrawnAndIt
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 2000, 0.5);
 }
 
-TEST_F(ShapesOfAKind, Screenshot) {
-  auto* l = openOpen([](const ChoiceShape& s) { return s.targetCount() >= 3; });
-  ASSERT_NE(l, nullptr);
-  tapAndWait(*l, ofKind(*l, true)[0]);
-  tapAndWait(*l, ofKind(*l, true)[1]);
-  shoot("choice_shape");
-  for (size_t i : ofKind(*l, true))
-    if (l->shapes[i].isClick) tapAndWait(*l, i);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -149,14 +149,4 @@ TEST_F(SortNumber, AFingerHeldOnACardThroughTheCountdownIsPlacedOnceByTheDemonst
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(SortNumber, Screenshot) {
-  auto* l = openWith(6);
-  untilOpen();
-  place(*l, 0);
-  place(*l, 3);
-  shoot("choice_sort_number_two_placed");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 60000));
-  expectEverythingFound();
-}
-
 }  // namespace

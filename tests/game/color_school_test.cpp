@@ -229,16 +229,3 @@ TEST_F(PaintingQuiz, TheDemonstrationPaintsWithTheRightPotSilentlyAndCountsNothi
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise[0]) + kItS + kColour + kW + 2000, 0.5);
 }
 
-TEST_F(PaintingQuiz, Screenshot) {
-  auto* l = openOpen([](const ColorSchool& s) { return s.request.name == "compasses"; });
-  ASSERT_NE(l, nullptr);
-  tapObject(l->pots[1].group);
-  rt->advance(1200);
-  shoot("color_school");
-  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
-  tapObject(l->pots[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return l->word && l->word->imageChar.back().image->alpha() == 1; }, 20000));
-  shoot("color_school_named");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

@@ -72,7 +72,6 @@ TEST_F(CountHatTest, TheWorkersStandInTwoRowsDressedInTheirColourAndBareHeaded) 
   EXPECT_DOUBLE_EQ(l->carpet->alpha(), 0);
   untilOpen();
   EXPECT_DOUBLE_EQ(l->carpet->alpha(), 1);
-  shoot("count_z_hat");
 }
 
 TEST_F(CountHatTest, TheHatsOfBothVariantsLieOnPlacesOfTheirOwnAndOtherColoursAreNeverOrange) {

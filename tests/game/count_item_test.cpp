@@ -304,17 +304,4 @@ TEST_F(CountItemTest, TheCountdownEndingDuringAChildsSendWaitsForItsCountThenSen
   EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
 }
 
-TEST_F(CountItemTest, Screenshot) {
-  rt->random().reseed(4);
-  auto* l = openWith(Kind::manyItems, 7);
-  untilOpen();
-  shoot("count_many_item");
-  send(l->items[6].picture);
-  sendFromCabinet(*l);
-  send(l->board.picture);
-  shoot("count_many_item_three");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 60000));
-  expectEverythingFound();
-}
-
 }  // namespace

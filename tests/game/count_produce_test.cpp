@@ -82,7 +82,6 @@ TEST_F(CountProduceTest, TheFruitsStandOnTheShelfsFloorsInSlotOrderAndTheVegetab
     EXPECT_EQ(shown(*l), numeralOf(0));
     EXPECT_DOUBLE_EQ(l->counter.numeral->alpha(), 0);
     EXPECT_EQ(l->bar->file, std::optional<std::string>("car_1"));
-    if (kind == Kind::vegetable) shoot("count_z_count_vegetable");
     leaveLesson();
   }
 }

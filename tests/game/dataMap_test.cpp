@@ -46,6 +46,16 @@ TEST_F(LessonMap, PassesHandOutEveryLessonOnceAndNeverRepeatAcrossThePassBoundar
       EXPECT_TRUE(map.load.empty());
     }
   }
+  // With two lessons every hand-out ends a pass or starts one: they must alternate, whatever the draws.
+  rt->random().reseed(1);
+  DataMap two;
+  two.setPlayable([&](const LessonEntry& e) { return e.scene == two.data[0].scene || e.scene == two.data[1].scene; });
+  std::string previous = two.getData().scene;
+  for (int i = 0; i < 60; ++i) {
+    std::string next = two.getData().scene;
+    EXPECT_NE(next, previous) << "hand-out " << i + 1;
+    previous = next;
+  }
 }
 
 TEST_F(LessonMap, TheFirstHandOutOfARunCanBeAnyLesson) {

@@ -69,7 +69,6 @@ TEST_F(GroupLess, AGroupLaysItsObjectsFiveToARowCentredWhenItFillsLessThanThreeR
   EXPECT_EQ(l->bar->file, std::optional<std::string>("voice_find_group_less"));
   untilOpen();
   EXPECT_DOUBLE_EQ(g.group->alpha(), 1);
-  shoot("compare_z_find_group_less");
 }
 
 TEST_F(GroupLess, TheCountsNeverMatchEitherSideMayHaveLessAndTheClothIsOneOfSeven) {

@@ -227,13 +227,3 @@ TEST_F(MissAlphabet, TheDemonstrationFliesTheRightAnswerWithoutAClickAndCountsNo
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(MissAlphabet, Screenshot) {
-  auto* l = openWith(7);
-  untilOpen();
-  shoot("find_miss_alphabet_before");
-  tapObject(l->answers[0].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("find_miss_alphabet_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

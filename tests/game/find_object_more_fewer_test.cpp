@@ -246,16 +246,4 @@ TEST_F(FindObjectMoreFewerSquare, EachHintButtonCountsItsOwnKindOnTheThingsAsSee
   }
 }
 
-TEST_F(FindObjectMoreFewerTest, Screenshot) {
-  auto* l = openWhere([](const L& l) { return l.things.size() >= 13; });
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  shoot("find_object_more_fewer");
-  tapObject(l->nextMove()->object);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("find_object_more_fewer_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}
-
 }  // namespace

@@ -378,18 +378,3 @@ TEST_F(PositionQuiz, ATapWhileTheQuestionIsReadCutsItOffAndStartsTheSentence) {
   EXPECT_EQ(playedSince(3, tapped), std::vector<std::string>{"learns/this"});
 }
 
-TEST_F(PositionQuiz, Screenshot) {
-  auto* l = openAsked(kFindLeftRightMiddle, 1, 3);
-  untilOpen();
-  tapObject(l->scenery.things[0].object);
-  rt->advance(600);
-  shoot("find_left_right_middle");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  leaveLesson();
-  auto* io = openAsked(kFindInsideOutside, 1, 3);
-  untilOpen();
-  tapObject(io->scenery.things[0].object);
-  rt->advance(600);
-  shoot("find_inside_outside");
-  expectEverythingFound();
-}

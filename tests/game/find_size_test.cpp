@@ -326,17 +326,3 @@ TEST_F(SizeQuiz, WithoutTheSentencesTheTapIsJudgedAtOnceAndTheDemonstrationPrais
   }
 }
 
-TEST_F(SizeQuiz, Screenshot) {
-  for (const FindSizeSet* set : {&kFindMoreTallerShorter, &kFindMoreSmallerBigger}) {
-    auto* l = openAsked(*set, 1, 3);
-    ASSERT_NE(l, nullptr);
-    untilOpen();
-    tapObject(l->things[l->right()].object);
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
-    rt->advance(600);
-    shoot(std::string(set->row->scene).substr(6));
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-    leaveLesson();
-  }
-  expectEverythingFound();
-}

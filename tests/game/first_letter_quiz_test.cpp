@@ -574,17 +574,3 @@ TEST_F(LetterQuiz, WithoutVoicesTheWordHoldsTheLock200MsTheFlightTakes500AndTheP
   }
 }
 
-TEST_F(LetterQuiz, Screenshots) {
-  for (const auto& q : quizzes()) {
-    auto* l = openQuiz(q, 12);
-    untilOpen();
-    shoot(q.shot + "_before");
-    tapObject(l->answers[0].group);
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-    shoot(q.shot + "_solved");
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-    leaveLesson();
-    lessonLog().clear();
-  }
-  expectEverythingFound();
-}

@@ -10,11 +10,13 @@
 #include "class/startup.hpp"
 #include "engine/files.hpp"
 #include "engine/headless/driver.hpp"
+#include "engine/picture.hpp"
 #include "engine/resources.hpp"
 #include "scene/achivement.hpp"
 #include "scene/entername.hpp"
 #include "scene/registry.hpp"
 #include "scene/title.hpp"
+#include "source/dataImage.hpp"
 #include "source/dataMap.hpp"
 #include "tests/support/lesson_fixture.hpp"
 
@@ -88,6 +90,14 @@ TEST_F(FromLaunch, BrokenSettingsStillStartTheGameAndAreWrittenAnew) {
   EXPECT_EQ((*data)["achivement"]["achi4"].get<int>(), 0);
 }
 
+// The catalogue's "category/name" of the item drawn by a picture, as its voice is filed; empty for none.
+std::string itemDrawnBy(const std::string& picture) {
+  for (const auto& cate : dataImage::getCategory())
+    for (const auto& [name, row] : *dataImage::table(cate))
+      if (row.image == picture) return cate + "/" + name;
+  return "";
+}
+
 class Front : public LessonTest {
  protected:
   void SetUp() override {
@@ -112,7 +122,6 @@ TEST_F(Front, TheTitleSetsVoicesOnHidesTheOverlayAndStartsTheMusic) {
 }
 
 TEST_F(Front, PlayStartsOneWalkInAndTheFirstLessonWithTheCountAtZero) {
-  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
   INIT.numberPlayedScene = 5;
   openTitle();
   auto* t = title();
@@ -157,10 +166,25 @@ TEST_F(Front, TheTitleSwitchesSaveAndKeepTheMenuInStep) {
 TEST_F(Front, TheBoardSaysItsItemAndTheAchievementsButtonOpensTheShelfInViewMode) {
   openTitle();
   auto* t = title();
-  tapObject(t->glass);
-  auto said = audioLog(3);
-  ASSERT_FALSE(said.empty());
-  EXPECT_NE(said.back().key.find('/'), std::string::npos);
+  // The voice of the board's glass names the item drawn behind it, the first one and a later one.
+  auto shown = [&] {
+    auto pic = std::dynamic_pointer_cast<engine::Picture>(t->boardItem);
+    return pic ? itemDrawnBy(pic->path()) : "";
+  };
+  auto said = [&] {
+    tapObject(t->glass);
+    std::string key;
+    for (const auto& e : audioLog(3))
+      if (e.event == engine::AudioEvent::play) key = e.key;
+    return key;
+  };
+  const std::string first = shown();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(said(), first);
+  // Every 4 s the board swaps its item for a random one (500 ms away, 500 ms in): until another one shows.
+  ASSERT_TRUE(advanceUntil([&] { return shown() != first; }, 80000));
+  rt->advance(500);
+  EXPECT_EQ(said(), shown());
   tapObject(t->btAchivement);
   rt->advance(600);
   ASSERT_TRUE(reward());
@@ -178,6 +202,7 @@ TEST_F(Front, TheGiftBoxGivesItsItemOnceTheCountIsSavedAndTheWalkGoesOnThreeSeco
   int won = r->wonItem();
   rt->advance(2000);  // the shelf and the box have faded in
   tapObject(r->giftBox);
+  const double tapped = rt->now();
   tapObject(r->giftBox);
   EXPECT_TRUE(r->busy());
   rt->advance(2100);  // 500 ms up, 1000 ms wait, 500 ms down
@@ -189,11 +214,14 @@ TEST_F(Front, TheGiftBoxGivesItsItemOnceTheCountIsSavedAndTheWalkGoesOnThreeSeco
     if (i == won) continue;
     EXPECT_EQ((*saved)["achivement"]["achi" + std::to_string(i)].get<int>(), 0);
   }
+  // 3000 ms after the landing (2000 ms after the tap) the scene changer takes over, whatever the mascot still
+  // says; not a frame before.
+  const double walk = tapped + 2000 + 3000;
+  rt->advanceTo(walk - 1);
   EXPECT_FALSE(classGotoScene::changing());
-  if (lessonScenes().empty()) return;  // no lesson to walk to yet
-  rt->advance(3000);
-  // 3000 ms after the landing the scene changer takes over, whatever the mascot still says.
-  EXPECT_TRUE(classGotoScene::changing() || engine::scenes().currentSceneName() != "scene.achivement");
+  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.achivement");
+  rt->advanceTo(walk + 17);
+  EXPECT_TRUE(classGotoScene::changing());
 }
 
 TEST_F(Front, TheDemonstrationGivesTheBoxsItemAndTheCountSurvivesARestart) {
@@ -298,7 +326,6 @@ bool solveCurrentLesson(LessonTest& t, engine::Runtime& rt) {
 class MainRoad : public Front {};
 
 TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARestart) {
-  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
   INIT.numberPlayedScene = 0;
   auto first = INIT.dataMap->getData();
   engine::scenes().gotoScene(first.scene);
@@ -310,9 +337,10 @@ TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARest
       EXPECT_EQ(INIT.numberPlayedScene, solved);
     }
   }
-  EXPECT_EQ(engine::scenes().currentSceneName(), "scene.achivement");
+  ASSERT_EQ(engine::scenes().currentSceneName(), "scene.achivement");
   EXPECT_EQ(INIT.numberPlayedScene, 0);
   auto* r = reward();
+  ASSERT_TRUE(r);
   int won = r->wonItem();
   rt->advance(2000);
   tapObject(r->giftBox);
@@ -330,7 +358,6 @@ TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARest
 namespace {
 
 TEST_F(Front, TheAchievementsButtonDuringTheFadeIntoTheFirstLessonIsRefused) {
-  if (lessonScenes().empty()) GTEST_SKIP() << "no lesson yet";
   openTitle();
   auto* t = title();
   auto achievements = t->btAchivement;

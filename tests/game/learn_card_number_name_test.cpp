@@ -164,14 +164,3 @@ TEST_F(CardNumberName, WithoutTheNumbersVoiceThePraiseComes500MsAfterTheTap) {
   for (const auto& card : l->cards) EXPECT_TRUE(card->turned());
 }
 
-TEST_F(CardNumberName, Screenshot) {
-  auto* l = openWith(4);
-  untilOpen();
-  shoot("learn_card_number_name_before");
-  tapObject(l->picture);
-  rt->advance(1100);
-  shoot("learn_card_number_name_turned");
-  for (const auto& card : l->cards) EXPECT_TRUE(card->image->effectivelyVisible());
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

@@ -178,17 +178,6 @@ TEST_F(ColoursToLearn, ATapSaysItsColourWhileItLightsUpAndSwallowsEveryOtherTouc
   }
 }
 
-TEST_F(ColoursToLearn, WithoutItsWordsAThingLightsUpIn300Ms) {
-  colourClips(0, 0);
-  auto* l = openOpen(kThings);
-  ASSERT_NE(l, nullptr);
-  const double tapped = rt->now();
-  tapAndWait(*l, 0);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 300, 17);
-  EXPECT_DOUBLE_EQ(l->things[0].picture->alpha(), 1);
-  EXPECT_EQ(l->phase(), LessonPhase::open);
-}
-
 TEST_F(ColoursToLearn, AfterTheLastTheLockComesDownWhileThePraiseRunsAndTheWalkComes1500MsAfterIt) {
   for (const std::string& scene : {kThings, kClothes}) {
     SCOPED_TRACE(scene);
@@ -213,14 +202,6 @@ TEST_F(ColoursToLearn, AfterTheLastTheLockComesDownWhileThePraiseRunsAndTheWalkC
     INIT.numberPlayedScene = 0;
     lessonLog().clear();
   }
-}
-
-TEST_F(ColoursToLearn, TheMenusNextDuringThePraiseOpensOneNextScene) {
-  auto* l = openOpen(kClothes);
-  ASSERT_NE(l, nullptr);
-  for (size_t i = 0; i < l->things.size(); ++i) tapAndWait(*l, i);
-  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
-  menuNextOpensOneNextScene(kClothes);
 }
 
 TEST_F(ColoursToLearn, AfterTwoTapsTheDemonstrationLightsOnlyTheOtherTwoInSlotOrderAndCountsNothing) {
@@ -250,13 +231,3 @@ TEST_F(ColoursToLearn, AfterTwoTapsTheDemonstrationLightsOnlyTheOtherTwoInSlotOr
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(lessonEvents("praise")[0]) + 3000, 0.5);
 }
 
-TEST_F(ColoursToLearn, Screenshot) {
-  for (const std::string& scene : {kThings, kClothes}) {
-    auto* l = openOpen(scene);
-    ASSERT_NE(l, nullptr);
-    tapAndWait(*l, 0);
-    shoot(scene.substr(12));
-    leaveLesson();
-  }
-  expectEverythingFound();
-}

@@ -149,14 +149,3 @@ TEST_F(LetterWordLesson, WithoutVoicesTheLetterMovesIn500MsAndThePraiseFollowsTh
   EXPECT_LE(lessonEvents("praise")[0].t, tapped + 1000 + 17);
 }
 
-TEST_F(LetterWordLesson, Screenshot) {
-  auto* l = openWith(12);
-  untilOpen();
-  shoot("learn_letter_word_before");
-  tapObject(l->letterPicture);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("learn_letter_word_word");
-  EXPECT_TRUE(l->poster->effectivelyVisible());
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

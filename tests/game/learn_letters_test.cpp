@@ -111,20 +111,6 @@ TEST_F(LettersLesson, XYZHasOnlyTheYItemAndIsCountedWhenTheLastLetterTappedHasNo
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
-TEST_F(LettersLesson, TheMenusNextDuringThePraiseGivesOneWalkAndOneNextScene) {
-  auto* l = openWith(2);
-  untilOpen();
-  for (size_t i = 0; i < 3; ++i) {
-    tapObject(l->letters[i].picture);
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 10000));
-  }
-  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
-  ASSERT_FALSE(INIT.lockScene->visible);
-  // The lesson's own scene change still comes; the changer takes only the first.
-  menuNextOpensOneNextScene(kScene);
-  EXPECT_EQ(INIT.numberPlayedScene, 1);
-}
-
 TEST_F(LettersLesson, TheDemonstrationAfterOneTapDoesTheOtherTwoRaisingEachAndCountsNothing) {
   clips(300, 300);
   auto* l = openWith(4);
@@ -157,32 +143,3 @@ TEST_F(LettersLesson, TheDemonstrationAfterOneTapDoesTheOtherTwoRaisingEachAndCo
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(LettersLesson, WithoutVoicesEachStepLasts500Ms) {
-  clips(0, 0);
-  auto* l = openWith(6);
-  untilOpen();
-  const double tapped = rt->now();
-  tapObject(l->letters[0].picture);
-  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 5000));
-  EXPECT_NEAR(rt->now(), tapped + 500, 17);
-  EXPECT_TRUE(isMaterialColour(l->letters[0].picture->fill));
-  if (l->letters[0].itemPicture) {
-    rt->advance(600);
-    EXPECT_DOUBLE_EQ(l->letters[0].itemPicture->alpha(), 1);
-  }
-}
-
-TEST_F(LettersLesson, Screenshot) {
-  auto* l = openWith(9);
-  untilOpen();
-  shoot("learn_letters_before");
-  for (size_t i = 0; i < 2; ++i) {
-    tapObject(l->letters[i].picture);
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 10000));
-  }
-  rt->advance(1000);
-  shoot("learn_letters_two_done");
-  tapObject(l->letters[2].picture);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

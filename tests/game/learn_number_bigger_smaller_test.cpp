@@ -185,28 +185,3 @@ TEST_F(LearnBiggerSmaller, AfterTheLeftNumeralTheDemonstrationExplainsTheRightAt
   EXPECT_DOUBLE_EQ(l->numerals[1].picture->alpha(), 1);
 }
 
-TEST_F(LearnBiggerSmaller, WithoutItsVoiceANumeralLightsUpIn500Ms) {
-  for (int n = 1; n <= 10; ++n) setSoundLength("numbers/" + std::to_string(n), 0);
-  setSoundLength("learns/is_bigger_than", 0);
-  setSoundLength("learns/is_smaller_than", 0);
-  auto* l = openWith({3, 2});
-  untilOpen();
-  rt->setFrameStep(1);
-  const double tapped = rt->now();
-  tapAndWait(*l, 0);
-  ASSERT_EQ(lessonEvents("burstStop").size(), 1u);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 1);
-  EXPECT_EQ(l->phase(), LessonPhase::open);
-}
-
-TEST_F(LearnBiggerSmaller, Screenshot) {
-  rt->random().reseed(5);
-  engine::scenes().registerScene(kScene, [] { return std::make_unique<LearnNumberBiggerSmaller>(); });
-  auto* l = openSeeded<LearnNumberBiggerSmaller>(kScene, 5);
-  untilOpen();
-  tapAndWait(*l, 1);
-  shoot("learn_number_bigger_smaller");
-  tapAndWait(*l, 0);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

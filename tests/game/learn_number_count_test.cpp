@@ -238,14 +238,3 @@ TEST_F(FoodsUnderNumeral, TheDemonstrationCountsEveryFoodAndBringsTheRewardClose
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(praise) + 3000, 0.5);
 }
 
-TEST_F(FoodsUnderNumeral, Screenshot) {
-  rt->random().reseed(3);
-  auto* l = openWith(7);
-  untilOpen();
-  shoot("learn_number_count");
-  tapObject(l->numeral);
-  ASSERT_TRUE(advanceUntil([&] { return l->count == 4; }, 20000));
-  shoot("learn_number_count_counting");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -238,14 +238,3 @@ TEST_F(NumberOnShelfWide, TheNumeralLandsOnItsPlaceOnAnotherScreenShape) {
   EXPECT_NEAR(target.x, place8.x, 0.5);
 }
 
-TEST_F(NumberOnShelf, Screenshot) {
-  rt->random().reseed(5);
-  auto* l = openWith(7);
-  untilOpen();
-  shoot("learn_number");
-  tapObject(l->numeral);
-  ASSERT_TRUE(advanceUntil([&] { return lessonEvents("countStep").size() == 7; }, 20000));
-  shoot("learn_number_counting");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -132,26 +132,6 @@ TEST_F(NumbersOnBoard, AfterTheThirdNumeralTheBoardSpeaksDuringThePraiseButTheNu
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
-TEST_F(NumbersOnBoard, TheMenusNextDuringThePraiseGivesOneWalkAndOneNextScene) {
-  auto* l = openWith({9, 2, 6});
-  untilOpen();
-  for (size_t i = 0; i < 3; ++i) tapAndWait(*l, i);
-  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
-  ASSERT_FALSE(INIT.lockScene->visible);
-  menuNextOpensOneNextScene(kScene);
-  EXPECT_EQ(INIT.numberPlayedScene, 1);
-}
-
-TEST_F(NumbersOnBoard, WithoutItsVoiceANumeralTurnsSolidIn500Ms) {
-  for (int v = 0; v <= 10; ++v) setSoundLength("numbers/" + std::to_string(v), 0);
-  auto* l = openWith({5, 1, 10});
-  untilOpen();
-  const double tapped = rt->now();
-  tapAndWait(*l, 2);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 0.5);
-  EXPECT_DOUBLE_EQ(l->numerals[2].picture->alpha(), 1);
-}
-
 TEST_F(NumbersOnBoard, TheBoardCutsTheQuestionAndNeverChangesTheCount) {
   setSoundLength("questions/voice_learn_numbers", 3000);
   auto* l = openWith({2, 4, 6});
@@ -197,14 +177,3 @@ TEST_F(NumbersOnBoard, TheDemonstrationSaysOnlyTheRemainingNumeralsInTheOrderMad
   EXPECT_NEAR(bursts[2].t - bursts[1].t, 500 + clipLength("numbers/8"), 0.5);
 }
 
-TEST_F(NumbersOnBoard, Screenshot) {
-  rt->random().reseed(2);
-  auto* l = openSeed(2);
-  untilOpen();
-  tapAndWait(*l, 0);
-  shoot("learn_numbers");
-  tapAndWait(*l, 1);
-  tapAndWait(*l, 2);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -227,33 +227,13 @@ class OrdinalOn1024x768 : public Ordinal {
   OrdinalOn1024x768() { screen = {1024, 768}; }
 };
 
-TEST_F(OrdinalOn1024x768, ANumeralLandsCentredOnTheMarkedPoster) {
+// A right numeral's landing on this screen the lesson table checks; here the wrong one's rest on the poster.
+TEST_F(OrdinalOn1024x768, ANumeralOutOfOrderRestsCentredOnTheMarkedPoster) {
   auto* l = openWith(5);
   untilOpen();
   const double landing = tapCard(*l, 1);  // out of order: it rests on poster 1
   rt->advanceTo(landing + 300);
   expectOn(*l->cards[1].picture, *l->posters[0].viewNumber, 0.5);
-  untilOpenAgain(*l);
-  tapCard(*l, 0);
-  untilOpenAgain(*l);
-  expectOn(*l->cards[0].picture, *l->posters[0].viewNumber, 0.5);
-}
-
-TEST_F(Ordinal, Screenshot) {
-  rt->random().reseed(5);
-  auto* l = openWith(std::nullopt);
-  untilOpen();
-  shoot("learn_ordinal_numbers");
-  for (size_t k = 0; k < 2; ++k) {
-    tapCard(*l, k);
-    untilOpenAgain(*l);
-  }
-  shoot("learn_ordinal_numbers_two_placed");
-  tapCard(*l, 2);
-  untilOpenAgain(*l);
-  tapCard(*l, 3);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
 }
 
 }  // namespace

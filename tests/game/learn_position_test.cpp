@@ -269,26 +269,24 @@ TEST_F(PositionLesson, ABlinkingThingBlinksWholeWhileItsStepLasts500MsPastTheSen
   EXPECT_FALSE(INIT.lockScene->visible);
 }
 
-TEST_F(PositionLesson, WithASilentSentenceAStepLasts500MsAndTheNextStepHasItsOwnPanel) {
+// (A step with its sentence silent lasts 500 ms: a row of the lesson table.)
+TEST_F(PositionLesson, WithASilentSentenceTheNextStepHasItsOwnPanel) {
   sentences(0);
   auto* l = openSet(kLearnAboveBelow);
   untilOpen();
   rt->setFrameStep(1);
-  const double tapped = rt->now();
   tapObject(l->scenery.things[0].object);
   const auto first = l->panel;
   ASSERT_NE(first, nullptr);
   EXPECT_DOUBLE_EQ(first->time, 0);
-  rt->advanceTo(tapped + 499);
-  EXPECT_TRUE(INIT.lockScene->visible);
-  rt->advanceTo(tapped + 502);
-  EXPECT_FALSE(INIT.lockScene->visible);
-  EXPECT_EQ(lessonEvents("burstStop").size(), 1u);
+  ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 2000));
+  rt->runFrame();
+  const double second = rt->now();
   tapObject(l->scenery.things[1].object);
   EXPECT_NE(l->panel, first);
   EXPECT_EQ(l->panel->parent(), l->stage.get());
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
-  EXPECT_NEAR(lessonEvents("praise")[0].t, tapped + 502 + 500, 3);
+  EXPECT_NEAR(lessonEvents("praise")[0].t, second + 500, 3);
 }
 
 TEST_F(PositionLessonWide, TheAboveAndBelowDemonstrationsPanelStandsOnTheLeftShiftedByTheSideMargin) {
@@ -306,20 +304,3 @@ TEST_F(PositionLessonWide, TheAboveAndBelowDemonstrationsPanelStandsOnTheLeftShi
   EXPECT_EQ(lessonEvents("click").size(), 2u);
 }
 
-TEST_F(PositionLesson, Screenshot) {
-  auto* l = openSet(kLearnTopBottomMiddle, 4);
-  untilOpen();
-  tapObject(l->scenery.things[2].object);
-  rt->advance(600);
-  shoot("learn_top_bottom_middle");
-  leaveLesson();
-  auto* io = openSet(kLearnInsideOutside, 4);
-  untilOpen();
-  tapObject(io->scenery.things[1].object);
-  rt->advance(600);
-  shoot("learn_inside_outside");
-  ASSERT_TRUE(advanceUntil([&] { return io->phase() == LessonPhase::open; }, 20000));
-  tapObject(io->scenery.things[0].object);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -145,18 +145,6 @@ TEST_F(ShapesToLearn, DuringThePraiseAfterTheThirdTheLockStaysUpAndTheWalkComes3
   EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
-TEST_F(ShapesToLearn, WithoutItsNameAShapeTurnsIn500Ms) {
-  for (const char* k : {"circle", "rectangle", "square", "triangle", "hexagon", "pentagon", "star", "heart"})
-    setSoundLength(std::string("shapes/") + k, 0);
-  auto* l = openOpen([](const LearnShape&) { return true; });
-  ASSERT_NE(l, nullptr);
-  const double tapped = rt->now();
-  tapAndWait(*l, 0);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 0.5);
-  EXPECT_DOUBLE_EQ(l->shapes[0].finished->alpha(), 1);
-  EXPECT_EQ(l->phase(), LessonPhase::open);
-}
-
 // The demonstration goes by the order drawn, so it is tried on a draw whose order on the board is another.
 TEST_F(ShapesToLearn, TheDemonstrationNamesOnlyTheShapesLeftInTheOrderDrawnAndCountsNothing) {
   auto* l = openOpen([](const LearnShape& s) { return s.shapes[0].tap->x > s.shapes[2].tap->x; });
@@ -192,13 +180,3 @@ TEST_F(ShapesToLearn, TheDemonstrationNamesOnlyTheShapesLeftInTheOrderDrawnAndCo
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(lessonEvents("praise")[0]) + 3000, 0.5);
 }
 
-TEST_F(ShapesToLearn, Screenshot) {
-  auto* l = openOpen([](const LearnShape&) { return true; });
-  ASSERT_NE(l, nullptr);
-  tapAndWait(*l, 0);
-  shoot("learn_shape");
-  tapAndWait(*l, 1);
-  tapAndWait(*l, 2);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

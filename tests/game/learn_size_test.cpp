@@ -164,18 +164,6 @@ TEST_F(SizeTeaching, TheRightThingFirstThenTheLeftEachTurningOver500PlusItsSente
   }
 }
 
-TEST_F(SizeTeaching, TheMenusNextDuringThePraiseOpensOneNextScene) {
-  auto* l = openSet(kLearnSmallerBigger, 2);
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  for (size_t i : {0u, 1u}) {
-    tapObject(l->things[i].object);
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 10000));
-  }
-  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
-  menuNextOpensOneNextScene(std::string(kLearnSmallerBigger.row->scene));
-}
-
 TEST_F(SizeTeaching, TheDemonstrationExplainsTheLeftOverItsSentenceAndTheRight500MsAfterThenLowersTheLock) {
   sentences(700, 800, 900, 600);
   auto* l = openSet(kLearnTallerShorter, 3);
@@ -257,7 +245,8 @@ TEST_F(SizeTeaching, TheDemonstrationAfterOneThingExplainsOnlyTheOther) {
   }
 }
 
-TEST_F(SizeTeaching, WithoutTheSentencesAChildsStepLasts500MsAndTheDemonstrationsSteps0And500) {
+// (A child's step without its sentence lasts 500 ms: a row of the lesson table.)
+TEST_F(SizeTeaching, WithoutTheSentencesTheDemonstrationsStepsCome0And500MsIn) {
   sentences(0, 0, 0, 0);
   for (const LearnSizeSet* set : kBoth) {
     SCOPED_TRACE(std::string(set->row->scene));
@@ -265,14 +254,6 @@ TEST_F(SizeTeaching, WithoutTheSentencesAChildsStepLasts500MsAndTheDemonstration
     ASSERT_NE(l, nullptr);
     untilOpen();
     rt->setFrameStep(1);
-    const double tapped = rt->now();
-    tapObject(l->things[0].object);
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 2000));
-    EXPECT_NEAR(rt->now(), tapped + 500, 2);
-    leaveLesson();
-
-    l = openSet(*set, 6);
-    untilOpen();
     ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
     const double began = rt->now();
     ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
@@ -286,18 +267,3 @@ TEST_F(SizeTeaching, WithoutTheSentencesAChildsStepLasts500MsAndTheDemonstration
   }
 }
 
-TEST_F(SizeTeaching, Screenshot) {
-  for (const LearnSizeSet* set : kBoth) {
-    auto* l = openSet(*set, 2);
-    ASSERT_NE(l, nullptr);
-    untilOpen();
-    tapObject(l->things[0].object);
-    rt->advance(600);
-    shoot(std::string(set->row->scene).substr(6));
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::open; }, 10000));
-    tapObject(l->things[1].object);
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-    leaveLesson();
-  }
-  expectEverythingFound();
-}

@@ -171,14 +171,3 @@ TEST_F(SpellWordLesson, MissingClipsShortenTheSpellingToItsFixedPauses) {
   EXPECT_NEAR(lessonEvents("praise")[0].t, tapped + 1000 + 200 * double(l->item.name.size()) + 500, 17);
 }
 
-TEST_F(SpellWordLesson, Screenshot) {
-  auto* l = openWithWord([](const std::string& w) { return w.size() >= 9; });
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  shoot("learn_spell_word_before");
-  tapObject(l->cards.front());
-  rt->advance(1300);
-  shoot("learn_spell_word_spelling");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

@@ -244,7 +244,6 @@ TEST_F(LengthLessons, TheTeachingLessonLaysTheLongerAboveAndItsThingsFadeIn) {
   rt->advanceTo(did + 1017);
   for (const auto& t : l->things) EXPECT_DOUBLE_EQ(t.group->alpha(), 1);
   untilOpen();
-  shoot("learn_longer_shorter");
   expectEverythingFound();
 }
 
@@ -290,15 +289,6 @@ TEST_P(LengthTeachingOrder, EachThingIsNamedOnceAndTheSecondSolvesWithTheLockLow
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherFirst, LengthTeachingOrder, ::testing::Values(0u, 1u));
-
-TEST_F(LengthLessons, TheMenusNextWhileTheTeachingLessonPraisesOpensOneNextScene) {
-  auto* l = openLearn(pairOf(Kind::bread, Kind::bread, 500, 100));
-  untilOpen();
-  tapAndWait(*l, l->things[0].group);
-  tapObject(l->things[1].group);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
-  menuNextOpensOneNextScene(kLearn);
-}
 
 TEST_F(LengthLessons, TheTeachingDemonstrationNamesTheUpperInItsVoiceThenTheLowerHalfASecondLater) {
   auto* l = openLearn(pairOf(Kind::crayon, Kind::crayon, 500, 100));
@@ -358,18 +348,11 @@ TEST_F(LengthLessons, AfterTheChildNamedOneTheTeachingDemonstrationNamesOnlyTheO
   }
 }
 
-TEST_F(LengthLessons, WithoutItsVoiceATeachingStepTakes500MsAndTheDemonstrationsFirstNone) {
+// (A child's step without its voice takes 500 ms: a row of the lesson table.)
+TEST_F(LengthLessons, WithoutItsVoiceTheTeachingDemonstrationsFirstStepTakesNoTime) {
   setSoundLength("learns/this_is_the_longer_item", 0);
   setSoundLength("learns/this_is_the_shorter_item", 0);
   auto* l = openLearn(pairOf(Kind::ruler, Kind::ruler, 500, 100));
-  untilOpen();
-  rt->setFrameStep(1);
-  const double tapped = rt->now();
-  tapAndWait(*l, l->things[1].group);
-  EXPECT_NEAR(lessonEvents("burstStop")[0].t, tapped + 500, 1);
-  leaveLesson();
-  lessonLog().clear();
-  l = openLearn(pairOf(Kind::ruler, Kind::ruler, 500, 100));
   ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
   const double start = rt->now();
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
@@ -431,7 +414,6 @@ TEST_P(LengthQuiz, ATapIsExplainedThenJudgedWrongOnesAgainAndAgainThenTheRightOn
   }, 10000));
   EXPECT_EQ(lessonEvents("count").size(), 1u);
   EXPECT_EQ(INIT.numberPlayedScene, 1);
-  shoot(std::string(c.set->row->scene).substr(11) + "_" + lengthThing::kindName(c.first));
   expectEverythingFound();
 }
 

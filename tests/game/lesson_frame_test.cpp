@@ -28,6 +28,8 @@ class BoxesLesson : public LessonFrame {
   std::vector<std::shared_ptr<engine::Rect>> boxes;
   int right = 1;
   int demonstrations = 0;
+  int solvesPerRightTap = 1;  // more: a late second solve, as a celebration that praises twice might make
+  bool lateReopen = false;    // a step of the right tap still ends (and reopens) while the mascot praises
 
   std::optional<Move> nextMove() const override { return Move{boxes[static_cast<size_t>(right)], {}}; }
   std::optional<Move> wrongMove() const override { return Move{boxes[0], {}}; }
@@ -49,7 +51,8 @@ class BoxesLesson : public LessonFrame {
     later(500 + t, [this, i] {
       stopBurst();
       if (i == right) {
-        solve(Solver::child);
+        for (int k = 0; k < solvesPerRightTap; ++k) solve(Solver::child);
+        if (lateReopen) later(100, [this] { reopen(); });
       } else {
         double d = comfort();
         // The third box keeps the lesson busy for a long while (longer than the idle countdown).
@@ -171,6 +174,32 @@ TEST_F(LessonFrameTest, AChildsSolveCountsOnceBeforeTheWalkAndTheNextLessonDraws
   // The next lesson draws the street the walk brought in.
   EXPECT_EQ(INIT.dataMap->background, streetAhead);
   EXPECT_NE(INIT.dataMap->background.number, 1);
+}
+
+TEST_F(LessonFrameTest, ALessonThatSolvesTwiceCountsOnceAndLeavesOnce) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  boxes()->solvesPerRightTap = 2;
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(lessonEvents("praise").size(), 2u);
+  rt->advance(10000);
+  EXPECT_EQ(lessonEvents("count").size(), 1u);
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
+  EXPECT_EQ(lessonEvents("gotoScene").size(), 1u);
+}
+
+TEST_F(LessonFrameTest, AStepEndingDuringThePraiseDoesNotOpenTheLessonAgain) {
+  open(first);
+  rt->advanceTo(didShow(first) + 2100);
+  boxes()->lateReopen = true;
+  tapObject(boxes()->boxes[1]);
+  ASSERT_TRUE(advanceUntil([&] { return lesson()->phase() == LessonPhase::celebrating; }));
+  rt->advance(200);
+  EXPECT_EQ(lesson()->phase(), LessonPhase::celebrating);
+  EXPECT_TRUE(INIT.lockScene->visible);
+  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }));
+  EXPECT_EQ(INIT.numberPlayedScene, 1);
 }
 
 TEST_F(LessonFrameTest, AWrongAnswerComfortsCountsNothingAndOpensAgain) {

@@ -1,5 +1,5 @@
 // Small helpers for the tests of single lessons: opening a lesson with a chosen seed, finding the hearts a
-// burst drew, saving a screenshot to look at.
+// burst drew, checking that everything it asked for was found.
 #pragma once
 
 #include <cmath>
@@ -114,23 +114,6 @@ class SingleLessonTest : public LessonTest {
       if (e.event == engine::AudioEvent::play && e.t >= t) keys.push_back(e.key);
     return keys;
   }
-  // With the lock lowered while the lesson still celebrates: the menu's next leaves, the lesson's own scene
-  // change still falls due, and the changer takes only the first: one next scene opens and stays.
-  void menuNextOpensOneNextScene(const std::string& scene) {
-    auto& menu = *INIT.layerButton;
-    tapObject(menu.btShowView);
-    rt->advance(1600);
-    ASSERT_TRUE(menu.isShow);
-    tapObject(menu.btNext);
-    ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 20000));
-    const std::string next = engine::scenes().currentSceneName();
-    rt->advance(15000);
-    EXPECT_EQ(engine::scenes().currentSceneName(), next);
-    int opened = 0;
-    for (const auto& e : engine::scenes().log())
-      if (e.event == "show" && e.phase == "did" && e.name != scene) ++opened;
-    EXPECT_EQ(opened, 1);
-  }
   // Runs frames while the object is shown, until `until` at the latest; where it was last seen on screen.
   engine::Point lastSeenWhileShown(const engine::DisplayObject& o, double until) {
     engine::Point seen = o.screenBounds().centre();
@@ -196,10 +179,5 @@ class SingleLessonTest : public LessonTest {
     rt->advanceTo(endOf(comfort) + 2);
     EXPECT_FALSE(INIT.lockScene->visible);
     EXPECT_EQ(lesson()->phase(), LessonPhase::open);
-  }
-  // Saves the stage under build/tests/screenshots to be looked at.
-  static void shoot(const std::string& name) {
-    std::filesystem::create_directories("screenshots");
-    ASSERT_TRUE(engine::saveScreenshot("screenshots/" + name + ".png"));
   }
 };

@@ -353,21 +353,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MakeEqualGroupScreens,
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
 
-TEST_F(MakeEqualGroupTest, Screenshot) {
-  rt->random().reseed(4);
-  open(kScene);
-  auto* l = dynamic_cast<L*>(lesson());
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  shoot("make_equal_group");
-  const auto from = centre(l->things[0].picture);
-  touchBegan(5, from.x, from.y);
-  touchMoved(5, from.x - 120, from.y + 60);
-  rt->advance(300);
-  shoot("make_equal_group_drag");
-  touchEnded(5, from.x, from.y);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 60000));
-  expectEverythingFound();
-}
-
 }  // namespace

@@ -365,19 +365,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchNumberScreens,
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
-TEST_F(MatchNumber, Screenshot) {
-  auto* l = openWith({5, 0, 7});
-  untilOpen();
-  release(*l, 2, centre(l->baskets.baskets[2].tray));
-  ASSERT_TRUE(untilSettled(*l));
-  const engine::Point from = centre(l->cards[0].group);
-  touchBegan(5, from.x, from.y);
-  touchMoved(5, from.x + 30, from.y - 120);
-  rt->advance(100);
-  shoot("match_number_item_dragging");
-  touchEnded(5, from.x, from.y);
-  ASSERT_TRUE(untilSettled(*l));
-  expectEverythingFound();
-}
-
 }  // namespace

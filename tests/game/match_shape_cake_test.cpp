@@ -355,7 +355,8 @@ class CakesOnATablet : public Cakes {
   CakesOnATablet() { screen = {1024, 768}; }
 };
 
-TEST_F(CakesOnATablet, ACakeLandsCentredOnItsPansCakeAtItsFlyingScale) {
+// Where a cake lands on this screen the lesson table checks; here its size as it lands.
+TEST_F(CakesOnATablet, ACakeLandsAtTheSizeOfItsPansCake) {
   auto* l = openWith(Pans{1, 5, 3});
   untilOpen();
   auto& cake = l->cakes[cakeOf(*l, "square")];
@@ -363,21 +364,8 @@ TEST_F(CakesOnATablet, ACakeLandsCentredOnItsPansCakeAtItsFlyingScale) {
   const double t0 = rt->now();
   tapObject(cake.picture);
   rt->advanceTo(t0 + clip("square") + 500 - 1);
-  const auto at = cake.picture->screenBounds().centre(), aim = l->pans[2].cake->screenBounds().centre();
-  EXPECT_NEAR(at.x, aim.x, 1.5);
-  EXPECT_NEAR(at.y, aim.y, 1.5);
   // The same size on screen as the pan's own cake it turns into.
   EXPECT_NEAR(cake.picture->screenBounds().width(), l->pans[2].cake->screenBounds().width(), 1);
-}
-
-TEST_F(Cakes, Screenshot) {
-  auto* l = openWith(Pans{2, 1, 6});
-  untilOpen();
-  tapCake(*l, "heart");
-  tapCake(*l, "square");
-  shoot("match_shape_cake_one_filled");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 60000));
-  expectEverythingFound();
 }
 
 }  // namespace

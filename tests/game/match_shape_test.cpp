@@ -239,13 +239,3 @@ TEST_F(Silhouettes, ATapDuringTheQuestionCutsItOnlyWhenTheNameStartsAfterTheFlig
   EXPECT_EQ(playedSince(3, t), std::vector<std::string>{"shapes/square"});
 }
 
-TEST_F(Silhouettes, Screenshot) {
-  auto* l = openSeed(5);
-  untilOpen();
-  tapAndWait(*l, 0);
-  shoot("match_shape");
-  tapAndWait(*l, 1);
-  tapAndWait(*l, 2);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}

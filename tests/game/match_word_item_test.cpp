@@ -387,16 +387,3 @@ TEST_F(WordsToItems, ALabelHeldWhenTheDemonstrationBeginsIsPlacedOnceAndItsRelea
   EXPECT_EQ(INIT.numberPlayedScene, 0);
 }
 
-TEST_F(WordsToItems, Screenshot) {
-  auto* l = openWhere<MatchWordItem>(kScene, [](const MatchWordItem& m) { return m.cate == "fruits"; });
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  place(*l, 0);
-  shoot("match_word_item_one_placed");
-  place(*l, 1);
-  place(*l, 2);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  shoot("match_word_item_solved");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

@@ -450,15 +450,9 @@ class ShelvesSilent : public Shelves {
   ShelvesSilent() { silent = true; }
 };
 
-TEST_F(ShelvesSilent, WithoutSentencesATeachingStepLasts500MsAndTheDemonstrationsFirstNone) {
+// (A child's step without its sentence lasts 500 ms: a row of the lesson table.)
+TEST_F(ShelvesSilent, WithoutSentencesTheTeachingDemonstrationsFirstStepTakesNoTime) {
   auto* l = openWith(Kind::learn, 5, 4);
-  untilOpen();
-  rt->setFrameStep(1);
-  EXPECT_NEAR(openAgainAfterTapping(*l, 1), 500, 1.5);
-  leaveLesson();
-
-  lessonLog().clear();
-  l = openWith(Kind::learn, 5, 4);
   ASSERT_TRUE(advanceUntil([&] { return l->phase() == LessonPhase::demonstrating; }, 45000));
   const double began = rt->now();
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 5000));
@@ -466,21 +460,6 @@ TEST_F(ShelvesSilent, WithoutSentencesATeachingStepLasts500MsAndTheDemonstration
   ASSERT_EQ(bursts.size(), 2u);
   EXPECT_NEAR(bursts[1].t, began + 500, 1.5);
   EXPECT_NEAR(lessonEvents("praise")[0].t, began + 1000, 1.5);
-}
-
-TEST_F(Shelves, Screenshot) {
-  for (Kind kind : {Kind::findMore, Kind::learn}) {
-    auto* l = openWith(kind, 9, 4);
-    untilOpen();
-    const std::string name = kind == Kind::learn ? "learn_more_fewer" : "find_more";
-    shoot(name);
-    tapObject(l->sides[0].shelf);
-    rt->advance(300);
-    shoot(name + "_tapped");
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 20000));
-    leaveLesson();
-  }
-  expectEverythingFound();
 }
 
 }  // namespace

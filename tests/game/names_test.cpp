@@ -1,5 +1,6 @@
 #include "class/classFunction/names.hpp"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -67,19 +68,21 @@ TEST_F(Names, QuantityPhraseVoiceFormsReplaceBlanksAndHyphens) {
   EXPECT_FALSE(quantityPhrase("apple"));
 }
 
-TEST_F(Names, CatalogueVoicesNumberTwoHundredTwentyFour) {
-  // Every catalogue item is said by its name, in the plural and, where it has one, by its quantity phrase.
-  std::set<std::string> files;
+TEST_F(Names, EveryCatalogueItemIsSaidByVoicesOfItsOwn) {
+  // Every catalogue item is said by its name, in the plural and, where it has one, by its quantity phrase; no
+  // voice file says two items (a plural that is another item's name would make one word of them).
+  std::map<std::string, std::string> saidBy;
   int phrases = 0;
   for (const std::string& cate : dataImage::getCategory())
     for (const std::string& name : *dataImage::nameList(cate)) {
-      files.insert(cate + "/" + name);
-      files.insert(cate + "/" + changeSingularPluralNameAudio(name, 2));
-      files.insert(cate + "/" + changeSingularPluralNameAudio(name, 1));
+      for (const std::string& form :
+           {name, changeSingularPluralNameAudio(name, 2), changeSingularPluralNameAudio(name, 1)}) {
+        auto [it, fresh] = saidBy.emplace(cate + "/" + form, name);
+        EXPECT_TRUE(fresh || it->second == name) << it->first << " says both " << it->second << " and " << name;
+      }
       if (quantityPhrase(name)) ++phrases;
     }
   EXPECT_EQ(phrases, 28);
-  EXPECT_EQ(files.size(), 224u);
 }
 
 TEST_F(Names, Articles) {

@@ -229,35 +229,4 @@ TEST_F(AfterBefore, AWrongCardFliesHomeOverTheComfortThenAnyCardCanBeChosenAgain
   EXPECT_EQ(l->phase(), LessonPhase::busy);
 }
 
-class AfterBeforeWide : public AfterBefore {
- protected:
-  AfterBeforeWide() { screen = {1024, 768}; }
-};
-
-TEST_F(AfterBeforeWide, ACardLandsExactlyOnTheGapAtTheShelfItemsSize) {
-  auto* l = openWith(Way::after, 7);
-  untilOpen();
-  rt->setFrameStep(1);
-  auto& card = l->cards[0];
-  tapObject(card.item.group);
-  const double landing = rt->now() + 500 + clip(card.value);
-  rt->advanceTo(landing - 1);
-  const auto at = card.item.group->screenBounds().centre(), gap = l->hideNumber->screenBounds().centre();
-  EXPECT_NEAR(at.x, gap.x, 1.5);
-  EXPECT_NEAR(at.y, gap.y, 1.5);
-  EXPECT_NEAR(card.item.group->xScale, 0.36, 0.002);
-}
-
-TEST_F(AfterBefore, Screenshot) {
-  rt->random().reseed(5);
-  auto* l = openWith(Way::after, 3);
-  untilOpen();
-  shoot("choice_after_number");
-  tapObject(l->cards[0].item.group);
-  ASSERT_TRUE(advanceUntil([&] { return lessonEvents("countStep").size() == 5; }, 20000));
-  shoot("choice_after_number_counting");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  expectEverythingFound();
-}
-
 }  // namespace

@@ -394,20 +394,3 @@ TEST_F(NumeralQuizTest, WithoutTheirVoicesTwoNumeralsAreJudgedAtOnceAndThree500M
   }
 }
 
-TEST_F(NumeralQuizTest, Screenshot) {
-  auto* pair = openSeed(kSmaller, 3);
-  untilOpen();
-  tapObject(pair->numerals[pair->wrong()].picture);
-  rt->advance(400);
-  shoot("find_number_smaller");
-  ASSERT_TRUE(advanceUntil([&] { return pair->phase() == LessonPhase::open; }, 20000));
-  leaveLesson();
-  auto* trio = openSeed(kBiggest, 4);
-  untilOpen();
-  tapObject(trio->numerals[trio->right()].picture);
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 20000));
-  rt->advance(300);
-  shoot("find_number_biggest");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

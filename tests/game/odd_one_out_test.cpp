@@ -532,24 +532,4 @@ TEST_F(OddOneOutTest, ASentenceThatCannotBeHeardLetsThePraiseFollowTheFlightAtOn
 
 // ---- pictures
 
-TEST_F(OddOneOutTest, Screenshot) {
-  openNamed(kSame, {"ball", "apple", "apple", "apple"});
-  untilOpen();
-  tapAndWait(2);
-  shoot("choice_same_item_marked");
-  leaveLesson();
-  openNamed(kOneIs, kFruitAmongOthers);
-  untilOpen();
-  shoot("choice_one_is_item_before");
-  tapObject(pic(0));
-  rt->advance(1500);
-  shoot("choice_one_is_item_flying");
-  leaveLesson();
-  rt->random().reseed(4);
-  open(kDifferent);
-  untilOpen();
-  shoot("choice_different_item_before");
-  expectEverythingFound();
-}
-
 }  // namespace

@@ -347,12 +347,4 @@ TEST_F(PutCorrectGroupTest, CopiesThatStartSortedWaitForAMoveAndTheDemonstration
   EXPECT_TRUE(lessonEvents("count").empty());
 }
 
-TEST_F(PutCorrectGroupTest, Screenshot) {
-  auto* l = openDrawn(3);
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  shoot("put_correct_group");
-  expectEverythingFound();
-}
-
 }  // namespace

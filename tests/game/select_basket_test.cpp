@@ -128,7 +128,6 @@ TEST_F(TrayByCount, TheTraysStandOnTheTableUnderBlankPosters) {
   EXPECT_EQ(l->askedCount(), 9);
   untilOpen();
   EXPECT_EQ(numeralAlphas(*l), kBlank);
-  shoot("select_basket");
   expectEverythingFound();
 }
 

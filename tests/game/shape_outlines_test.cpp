@@ -264,15 +264,3 @@ TEST_F(OutlinesOverPictures, ATapDuringTheQuestionCutsItAndSaysTheShape) {
   EXPECT_EQ(playedSince(3, t), std::vector<std::string>{"shapes/rectangle"});
 }
 
-TEST_F(OutlinesOverPictures, Screenshots) {
-  for (const OutlineMember* m : {&kLearnTriangle, &kLearnCircle}) {
-    auto* l = openSeed(*m, 3);
-    untilOpen();
-    tapAndWait(*l, 0);
-    shoot(m->kind == "circle" ? "learn_circle" : "learn_triangle");
-    tapAndWait(*l, 1);
-    ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-    leaveLesson();
-  }
-  expectEverythingFound();
-}

@@ -422,20 +422,4 @@ TEST_F(Shopping, TheListsDemonstrationBuysTheFirstMatchingGoodsInCreationOrder) 
   EXPECT_TRUE(lessonEvents("count").empty());
 }
 
-TEST_F(Shopping, Screenshots) {
-  rt->random().reseed(7);
-  auto* l = openAll(std::nullopt);
-  untilOpen();
-  tapObject(l->nextMove()->object);
-  rt->advance(300);
-  shoot("select_all_item");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 90000));
-  leaveLesson();
-  auto* t = openThink(std::nullopt);
-  untilOpen();
-  tapAndWait(*t, t->listed[0]);
-  shoot("select_think_item");
-  expectEverythingFound();
-}
-
 }  // namespace

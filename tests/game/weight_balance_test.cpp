@@ -346,35 +346,3 @@ TEST_F(WeightLessons, TheTwoProduceQuizNamesEveryRowByItsVoiceAndEveryPictureIsM
   expectEverythingFound();
 }
 
-TEST_F(WeightLessons, TheMenusNextDuringTheTeachingPraiseGivesOneWalkAndOneNextScene) {
-  voiceClips();
-  auto* l = static_cast<LearnHeavierLighter*>(openDrawn(Kind::teaching, {.row1 = 9, .heavy = 2}));
-  untilOpen();
-  for (const auto& p : l->pieces) {
-    tapObject(p.picture);
-    ASSERT_TRUE(advanceUntil([&] { return l->phase() != LessonPhase::busy; }, 10000));
-  }
-  ASSERT_EQ(l->phase(), LessonPhase::celebrating);
-  ASSERT_FALSE(INIT.lockScene->visible);
-  // The lesson's own scene change still comes; the changer takes only the first.
-  menuNextOpensOneNextScene(std::string(LearnHeavierLighterRow.scene));
-  EXPECT_EQ(INIT.numberPlayedScene, 1);
-}
-
-TEST_F(WeightLessons, Screenshot) {
-  auto* l = openDrawn(Kind::twoQuiz, {.row1 = 17, .row2 = 10, .asked = 1});
-  untilOpen();
-  rt->advance(600);
-  tapObject(l->pieces[1].picture);
-  rt->advance(300);
-  shoot("find_more_heavier_lighter");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 30000));
-  leaveLesson();
-  auto* t = openDrawn(Kind::teaching, {.row1 = 18, .heavy = 1});
-  untilOpen();
-  rt->advance(600);
-  tapObject(t->pieces[0].picture);
-  rt->advance(300);
-  shoot("learn_heavier_lighter");
-  expectEverythingFound();
-}

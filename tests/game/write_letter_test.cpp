@@ -204,15 +204,3 @@ TEST_F(WriteLetterLesson, WithoutVoicesTheFlightTakes500MsAndTheWordAndPictureSh
   EXPECT_NEAR(lessonEvents("praise")[0].t, traced + 500, 3 * 17);
 }
 
-TEST_F(WriteLetterLesson, Screenshot) {
-  auto* l = openLetter('b');
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  ASSERT_TRUE(advanceUntil([&] { return l->trace->armed(); }, 10000));
-  shoot("write_letter_ready");
-  traceByFinger();
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("praise").empty(); }, 10000));
-  shoot("write_letter_word");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

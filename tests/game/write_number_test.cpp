@@ -290,22 +290,3 @@ TEST_F(WriteNumberLesson, ARowClipThatFailsToLoadCountsAsSilentAndTheLessonGoesO
     if (u.path != missing) engine::noteResourceUse(u.path, u.found);
 }
 
-TEST_F(WriteNumberLesson, Screenshot) {
-  auto* l = openDigit(8);
-  ASSERT_NE(l, nullptr);
-  untilOpen();
-  ASSERT_TRUE(advanceUntil([&] { return l->trace->armed(); }, 10000));
-  // Half of the first stroke by a finger that is still down.
-  auto m = l->nextMove();
-  ASSERT_TRUE(m);
-  m->path.resize(m->path.size() / 2);
-  holdStroke(*m);
-  rt->advance(300);
-  shoot("write_number_tracing");
-  touchEnded(1, m->path.back().x, m->path.back().y);
-  traceByFinger();
-  ASSERT_TRUE(advanceUntil([&] { return countStepTimes().size() == 7; }, 20000));
-  shoot("write_number_row");
-  ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 20000));
-  expectEverythingFound();
-}

@@ -122,6 +122,22 @@ LessonFrame* LessonTest::lesson() const { return dynamic_cast<LessonFrame*>(engi
 
 void LessonTest::tapObject(const std::shared_ptr<engine::DisplayObject>& o) { engine::headless::tapObject(*o); }
 
+void LessonTest::menuNextOpensOneNextScene(const std::string& scene) {
+  auto& menu = *INIT.layerButton;
+  tapObject(menu.btShowView);
+  rt->advance(1600);
+  ASSERT_TRUE(menu.isShow);
+  tapObject(menu.btNext);
+  ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 20000));
+  const std::string next = engine::scenes().currentSceneName();
+  rt->advance(15000);
+  EXPECT_EQ(engine::scenes().currentSceneName(), next);
+  int opened = 0;
+  for (const auto& e : engine::scenes().log())
+    if (e.event == "show" && e.phase == "did" && e.name != scene) ++opened;
+  EXPECT_EQ(opened, 1);
+}
+
 std::optional<Move> LessonTest::awaitMove(double limit) {
   std::optional<Move> m;
   advanceUntil([&] {

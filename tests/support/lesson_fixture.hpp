@@ -55,6 +55,9 @@ class LessonTest : public GameTest {
   LessonFrame* lesson() const;
   // Taps an object at the centre of its box on screen.
   void tapObject(const std::shared_ptr<engine::DisplayObject>& o);
+  // With the lock lowered while the lesson still celebrates: the menu's next leaves, the lesson's own scene
+  // change still falls due, and the changer takes only the first: one next scene opens and stays.
+  void menuNextOpensOneNextScene(const std::string& scene);
  public:
   // The current lesson's next move from its oracle. An open lesson may offer its first one a little later (a
   // figure to trace still shows its strokes): nothing when none comes within limit ms or the lesson stops
