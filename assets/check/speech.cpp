@@ -37,7 +37,10 @@ std::string numberInWords(long n) {
   if (n < 0 || n > 999999) return std::to_string(n);
   if (n < 1000) return belowThousand(n);
   std::string out = belowThousand(n / 1000) + " thousand";
-  if (n % 1000) out += " " + belowThousand(n % 1000);
+  if (n % 1000) {
+    out += ' ';
+    out += belowThousand(n % 1000);
+  }
   return out;
 }
 

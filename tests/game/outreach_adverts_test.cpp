@@ -355,7 +355,7 @@ TEST_F(Adverts, AnAdvertRequestThatFailsOrDoesNotDecodeChangesNothing) {
       {"404", 404, advert(7, "new.png").dump()},
       {"500", 500, advert(7, "new.png").dump()},
       {"not JSON", 200, "<html>maintenance</html>"},
-      {"an array", 200, "[" + advert(7, "new.png").dump() + "]"},
+      {"an array", 200, Json::array({advert(7, "new.png")}).dump()},
       {"a version that is text", 200, Json{{"version", "7"}, {"image", "new.png"}, {"type", "image"}}.dump()},
       {"no version", 200, Json{{"image", "new.png"}, {"type", "image"}}.dump()},
   };

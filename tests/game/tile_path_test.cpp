@@ -34,7 +34,12 @@ Board parse(const std::vector<std::string>& rows) {
 std::string text(const std::optional<TilePath>& p) {
   if (!p) return "none";
   std::string s;
-  for (const CellRef& c : *p) s += (s.empty() ? "" : " ") + std::to_string(c.row) + "," + std::to_string(c.col);
+  for (const CellRef& c : *p) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c.row);
+    s += ',';
+    s += std::to_string(c.col);
+  }
   return s;
 }
 
