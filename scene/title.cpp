@@ -227,8 +227,7 @@ void TitleScene::startPlay() {
                     if (INIT.tolvoMother) INIT.tolvoMother->action(2);
                     if (INIT.tolvoMother) engine::tween(INIT.tolvoMother, {.x = kShopMotherX}, {.time = 1000});
                     if (INIT.cart)
-                      engine::tween(INIT.cart, {.x = kShopCartLeft + INIT.cart->width() * INIT.cart->xScale / 2},
-                                    {.time = 1000});
+                      engine::tween(INIT.cart, {.x = shopCartX(*INIT.cart)}, {.time = 1000});
                     if (INIT.tolvo)
                       engine::tween(INIT.tolvo, {.x = kShopMascotX}, {.time = 1000, .onComplete = [] {
                         if (INIT.tolvo) INIT.tolvo->action(1);

@@ -21,6 +21,8 @@ class TitleScene : public engine::Scene {
   // Where Play's walk-in leaves the overlay's mother and mascot (x of their centres) and the cart (x of its left
   // edge): where they stand beside every lesson.
   static constexpr double kShopMotherX = 60, kShopMascotX = 60, kShopCartLeft = 110;
+  // The x of the cart's centre, its left edge at kShopCartLeft.
+  static double shopCartX(const engine::DisplayObject& cart) { return kShopCartLeft + cart.width() * cart.xScale / 2; }
 
   void create(const std::any& params) override;
   void show(engine::ScenePhase phase) override;

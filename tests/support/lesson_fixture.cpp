@@ -58,7 +58,7 @@ void LessonTest::SetUp() {
   // place no lesson is seen in (there the mascot stands over the lower left of a lesson's stage).
   INIT.tolvoMother->x = TitleScene::kShopMotherX;
   INIT.tolvo->x = TitleScene::kShopMascotX;
-  INIT.cart->x = TitleScene::kShopCartLeft + INIT.cart->width() * INIT.cart->xScale / 2;
+  INIT.cart->x = TitleScene::shopCartX(*INIT.cart);
   engine::scenes().clearLog();
   engine::audio().clearLog();
 }
