@@ -203,10 +203,24 @@ void QuestionBar::playPiece(int n) {
   engine::audio().play(piece(n), std::move(o));
 }
 
+bool QuestionBar::ownVoicePlays() const {
+  if (!audioChannel) return false;
+  const engine::ChannelState c = engine::audio().channel(*audioChannel);
+  if (!c.playing || !c.sound) return false;
+  for (int n = 1; n <= 4; ++n)
+    if (c.sound == piece(n)) return true;
+  return false;
+}
+
+void QuestionBar::stopOwnVoice() {
+  // Channel 2 is shared: once the bar's voice has ended, it may carry the voice of the scene that came after.
+  if (ownVoicePlays()) engine::audio().stop(*audioChannel);
+}
+
 void QuestionBar::stop() {
   isPlay = false;
   classLearn::mascotAction("default");
-  if (audioChannel) engine::audio().stop(*audioChannel);
+  stopOwnVoice();
   if (bitmapText_) {
     // This builder cancels every timer of the bar, bulbs included, and starts with fresh lists.
     classFunction::cancelAllTimers(timers_);
@@ -219,7 +233,7 @@ void QuestionBar::stop() {
 void QuestionBar::end(void (*cancelTables)(QuestionBar&)) {
   if (removed()) return;
   cancelPendingStart();
-  if (audioChannel) engine::audio().stop(*audioChannel);
+  stopOwnVoice();
   for (engine::Sound* s : {&audio, &audio2, &audio3, &audio4})
     if (*s) engine::audio().dispose(*s);
   cancelTables(*this);
