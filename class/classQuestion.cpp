@@ -1,6 +1,7 @@
 #include "class/classQuestion.hpp"
 
 #include "class/classFunction/cleanup.hpp"
+#include "class/classFunction/sound.hpp"
 #include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
 #include "engine/random.hpp"
@@ -203,18 +204,9 @@ void QuestionBar::playPiece(int n) {
   engine::audio().play(piece(n), std::move(o));
 }
 
-bool QuestionBar::ownVoicePlays() const {
-  if (!audioChannel) return false;
-  const engine::ChannelState c = engine::audio().channel(*audioChannel);
-  if (!c.playing || !c.sound) return false;
-  for (int n = 1; n <= 4; ++n)
-    if (c.sound == piece(n)) return true;
-  return false;
-}
-
 void QuestionBar::stopOwnVoice() {
   // Channel 2 is shared: once the bar's voice has ended, it may carry the voice of the scene that came after.
-  if (ownVoicePlays()) engine::audio().stop(*audioChannel);
+  if (audioChannel) classFunction::stopOwnSound(*audioChannel, {audio, audio2, audio3, audio4});
 }
 
 void QuestionBar::stop() {

@@ -86,9 +86,7 @@ class QuestionBar : public BarBase {
   void playPiece(int n);
   const engine::Sound& piece(int n) const;
   void setBulb(int n, bool on);
-  // True while one of the bar's own pieces plays on its channel (not another scene's voice there).
-  bool ownVoicePlays() const;
-  // Stops the bar's channel, only while the bar's own voice plays there.
+  // Stops the bar's channel, only while one of the bar's own pieces plays there.
   void stopOwnVoice();
   // The end of removeObject and removeStory; cancelTables ends the timers and transitions.
   void end(void (*cancelTables)(QuestionBar&));

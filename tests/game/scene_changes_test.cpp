@@ -75,6 +75,15 @@ class SceneChanges : public LessonTest, public ::testing::WithParamInterface<Cha
     return menu;
   }
   void lessonToTitleByTheMenu() { tapObject(menuOfAnOpenLesson().btMenu); }
+  // Home from the reward shelf while it still greets the child.
+  void rewardToTitleByTheMenu() {
+    engine::scenes().gotoScene(kReward);
+    auto& menu = *INIT.layerButton;
+    tapObject(menu.btShowView);
+    rt->advance(1600);
+    ASSERT_TRUE(menu.isShow);
+    tapObject(menu.btMenu);
+  }
   void nextLessonByTheMenu() { tapObject(menuOfAnOpenLesson().btNext); }
 
  protected:
@@ -216,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Change{"LessonToReward", Next::reward, &SceneChanges::lessonToReward},
                       Change{"RewardToLesson", Next::lesson, &SceneChanges::rewardToLesson},
                       Change{"LessonToTitleByTheMenu", Next::title, &SceneChanges::lessonToTitleByTheMenu},
+                      Change{"RewardToTitleByTheMenu", Next::title, &SceneChanges::rewardToTitleByTheMenu},
                       Change{"NextLessonByTheMenu", Next::lesson, &SceneChanges::nextLessonByTheMenu}),
     [](const auto& info) { return std::string(info.param.name); });
 
