@@ -32,6 +32,16 @@ engine::Point itemPlace(int i) {
 
 std::string itemPicture(int i) { return "images/achivement/" + std::to_string(i) + ".png"; }
 
+// The greeting and the two second lines one of which follows it, in the shared sound cache.
+constexpr const char* kGreeting = "reward_congratulations_you_got_a_reward";
+constexpr const char* kSecondLines[] = {"reward_pick_an_item_you_love",
+                                        "reward_tap_on_the_box_to_receive_a_random_item"};
+
+engine::Sound shared(const char* key) {
+  const auto* s = INIT.audio.find(key);
+  return s ? *s : engine::Sound{};
+}
+
 }  // namespace
 
 void AchivementScene::create(const std::any& params) {
@@ -166,19 +176,6 @@ void AchivementScene::popItem(size_t i) {
   transitions_.add(engine::tween(items[i], {.xScale = 0.4, .yScale = 0.4, .alpha = 1},
                                  {.time = 100, .onComplete = [this, i] { popItem(i + 1); }}));
 }
-
-namespace {
-
-constexpr const char* kGreeting = "reward_congratulations_you_got_a_reward";
-constexpr const char* kSecondLines[] = {"reward_pick_an_item_you_love",
-                                        "reward_tap_on_the_box_to_receive_a_random_item"};
-
-engine::Sound shared(const char* key) {
-  const auto* s = INIT.audio.find(key);
-  return s ? *s : engine::Sound{};
-}
-
-}  // namespace
 
 void AchivementScene::voices() {
   if (!classFunction::isSwitchOn(INIT.options, "isAudioVoice")) return;

@@ -26,12 +26,12 @@ const std::string kFirst = "scene.count.count_item", kSecond = "scene.count.choi
 // What the scene that takes over is.
 enum class Next { lesson, reward, title };
 
-class SceneChanges;
+class SceneChangeTest;
 struct Change {
   const char* name;
   Next next;
   // Plays from a fresh game to a scene change, and returns once it has begun.
-  void (SceneChanges::*lead)();
+  void (SceneChangeTest::*lead)();
 };
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
@@ -39,7 +39,7 @@ void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 // reward's greeting with its second line, and the title's first change of its item board.
 constexpr double kWatch = 8000;
 
-class SceneChanges : public LessonTest, public ::testing::WithParamInterface<Change> {
+class SceneChangeTest : public LessonTest {
  public:
   // ---- the roads
   void titleToLesson() {
@@ -140,6 +140,41 @@ class SceneChanges : public LessonTest, public ::testing::WithParamInterface<Cha
   size_t logAtCreate = 0;
 };
 
+class SceneChanges : public SceneChangeTest, public ::testing::WithParamInterface<Change> {};
+
+// The walk from a solved lesson into the reward shelf: the greeting is said whole on channel 2 as the shelf shows,
+// and its second line follows it at once and is said whole too, while the lesson is destroyed a second later.
+TEST_F(SceneChangeTest, AWalkFromALessonIntoTheRewardPlaysTheGreetingAndItsSecondLineToTheirEnds) {
+  lessonToReward();
+  ASSERT_TRUE(advanceUntil([] { return engine::scenes().currentSceneName() == kReward; }, 30000));
+  const double did = sceneEventTime(kReward, "show", "did");
+  rt->advance(7000);
+  ASSERT_GT(sceneEventTime(kFirst, "destroy", ""), did) << "the lesson is destroyed after the shelf shows";
+  const std::string greeting = "answers/reward_congratulations_you_got_a_reward";
+  const double greetingEnd = did + clipLength(greeting);
+  std::vector<std::string> heard;
+  for (const auto& e : sinceCreate())
+    if (e.channel == 2) heard.push_back(std::string(engine::audioEventName(e.event)) + " " + e.key);
+  ASSERT_EQ(heard.size(), 4u) << ::testing::PrintToString(heard);
+  EXPECT_EQ(heard[0], "play " + greeting);
+  EXPECT_EQ(heard[1], "complete " + greeting);
+  const std::string second = heard[2].substr(heard[2].find(' ') + 1);
+  EXPECT_TRUE(second == "answers/reward_pick_an_item_you_love" ||
+              second == "answers/reward_tap_on_the_box_to_receive_a_random_item") << second;
+  EXPECT_EQ(heard[2], "play " + second);
+  EXPECT_EQ(heard[3], "complete " + second);
+  const auto log = sinceCreate();
+  for (const auto& e : log) {
+    if (e.channel != 2) continue;
+    if (e.key == greeting) {
+      EXPECT_NEAR(e.t, e.event == engine::AudioEvent::play ? did : greetingEnd, 1);
+    }
+    if (e.key == second) {
+      EXPECT_NEAR(e.t, e.event == engine::AudioEvent::play ? greetingEnd : greetingEnd + clipLength(second), 1);
+    }
+  }
+}
+
 TEST_P(SceneChanges, NothingOfTheLeavingSceneReachesTheNewOne) {
   const Change& change = GetParam();
   (this->*change.lead)();
@@ -220,13 +255,13 @@ TEST_P(SceneChanges, NothingOfTheLeavingSceneReachesTheNewOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, SceneChanges,
-    ::testing::Values(Change{"TitleToLesson", Next::lesson, &SceneChanges::titleToLesson},
-                      Change{"LessonToLesson", Next::lesson, &SceneChanges::lessonToLesson},
-                      Change{"LessonToReward", Next::reward, &SceneChanges::lessonToReward},
-                      Change{"RewardToLesson", Next::lesson, &SceneChanges::rewardToLesson},
-                      Change{"LessonToTitleByTheMenu", Next::title, &SceneChanges::lessonToTitleByTheMenu},
-                      Change{"RewardToTitleByTheMenu", Next::title, &SceneChanges::rewardToTitleByTheMenu},
-                      Change{"NextLessonByTheMenu", Next::lesson, &SceneChanges::nextLessonByTheMenu}),
+    ::testing::Values(Change{"TitleToLesson", Next::lesson, &SceneChangeTest::titleToLesson},
+                      Change{"LessonToLesson", Next::lesson, &SceneChangeTest::lessonToLesson},
+                      Change{"LessonToReward", Next::reward, &SceneChangeTest::lessonToReward},
+                      Change{"RewardToLesson", Next::lesson, &SceneChangeTest::rewardToLesson},
+                      Change{"LessonToTitleByTheMenu", Next::title, &SceneChangeTest::lessonToTitleByTheMenu},
+                      Change{"RewardToTitleByTheMenu", Next::title, &SceneChangeTest::rewardToTitleByTheMenu},
+                      Change{"NextLessonByTheMenu", Next::lesson, &SceneChangeTest::nextLessonByTheMenu}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
