@@ -48,13 +48,14 @@ struct PartFile {
   std::string name;
   std::FILE* file = nullptr;
 };
-std::optional<PartFile> createPartFile(const std::string& documentsName) {
-  static std::random_device entropy;
+std::optional<PartFile> createPartFile(const std::string& documentsName, std::mt19937_64& names) {
   size_t named = documentsName.find_first_not_of('.');
   if (named == std::string::npos) return std::nullopt;
   std::string stem = documentsName.substr(named);
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string name = "." + stem + "." + std::to_string(entropy()) + ".part";
+    char fresh[17];
+    std::snprintf(fresh, sizeof fresh, "%016llx", static_cast<unsigned long long>(names()));
+    std::string name = "." + stem + "." + fresh + ".part";
     auto path = files::pathIn(files::Base::documents, name);
     if (!path) return std::nullopt;
     int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -106,6 +107,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 struct CurlHttpClient::Impl {
   CurlOptions options;
   uint64_t lastId = 0;
+  std::mt19937_64 partNames;
   // Event thread only.
   std::map<uint64_t, RequestCallback> requestCbs;
   struct Download {
@@ -258,6 +260,8 @@ void CurlHttpClient::Impl::deliver() {
 CurlHttpClient::CurlHttpClient(CurlOptions options) : impl_(std::make_unique<Impl>()) {
   initCurlOnce();
   impl_->options = options;
+  impl_->partNames.seed(options.partNameSeed ? options.partNameSeed
+                                              : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
   impl_->multi = curl_multi_init();
   impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
   impl_->drain = runtime().onFrame([impl = impl_.get(), alive = impl_->alive](double) {
@@ -318,7 +322,7 @@ void CurlHttpClient::download(const std::string& url, const std::string& documen
     std::error_code ec;
     std::filesystem::create_directories(target->parent_path(), ec);
   }
-  std::optional<PartFile> part = target && allowed ? createPartFile(documentsName) : std::nullopt;
+  std::optional<PartFile> part = target && allowed ? createPartFile(documentsName, impl_->partNames) : std::nullopt;
   if (!part) {
     log("http: refused the download of " + url + " to \"" + documentsName + "\"");
     impl_->finishLocally(id, 0);

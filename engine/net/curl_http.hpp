@@ -22,6 +22,9 @@ struct CurlOptions {
   // A file of certificate authorities to trust instead of the system's (the loopback HTTPS tests); empty in
   // the game.
   std::string authorityFile;
+  // Where the names of part files come from: 0 for the system's entropy (the game), another number for the
+  // same names in the same order (the tests that plant a link where a name will be).
+  uint64_t partNameSeed = 0;
 };
 
 class CurlHttpClient : public HttpClient {

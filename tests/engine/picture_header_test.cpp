@@ -70,6 +70,9 @@ TEST_F(PictureHeaders, TheLessCommonShapesOfEachHeaderAreReadToo) {
   // A graphic control extension and a comment before the image.
   std::string gifExtended = gif.substr(0, 19) + std::string("\x21\xf9\x04\x00\x00\x00\x00\x00", 8) +
                             std::string("\x21\xfe\x03" "abc" "\x02" "hi" "\x00", 10) + gif.substr(19);
+  // A first image smaller than the screen it lies in, and one larger: the decoder makes the image.
+  std::string gifOnAWideScreen = std::string(gif).replace(6, 4, le16(30) + le16(20));
+  std::string gifOnANarrowScreen = std::string(gif).replace(6, 4, le16(1) + le16(1));
   std::string jpeg = picture_files::picture(Format::jpeg, 12, 7);
   // Fill bytes before a marker, and a comment segment before the frame header.
   std::string jpegPadded = jpeg.substr(0, 2) + "\xff\xff\xff\xfe" + std::string("\x00\x06", 2) + "note" + jpeg.substr(2);
@@ -82,16 +85,22 @@ TEST_F(PictureHeaders, TheLessCommonShapesOfEachHeaderAreReadToo) {
       {"a BMP stored top down", topDown, {PictureFormat::bmp, 6, 11}},
       {"a BMP with the oldest header", core, {PictureFormat::bmp, 300, 200}},
       {"a GIF with extensions first", gifExtended, {PictureFormat::gif, 5, 4}},
+      {"a GIF on a wider screen", gifOnAWideScreen, {PictureFormat::gif, 5, 4}},
+      {"a GIF on a narrower screen", gifOnANarrowScreen, {PictureFormat::gif, 5, 4}},
       {"a JPEG with fill bytes and a comment first", jpegPadded, {PictureFormat::jpeg, 12, 7}},
       {"a PNG wider than any texture", picture_files::bomb(Format::png, 40000, 1), {PictureFormat::png, 40000, 1}},
       {"a JPEG of the format's largest sides", picture_files::bomb(Format::jpeg, 65535, 65535),
        {PictureFormat::jpeg, 65535, 65535}},
   };
   for (const Case& c : cases) EXPECT_EQ(readPictureHeader(file("c", c.bytes)), c.header) << c.what;
-  SDL_Surface* s = decodePicture(file("g.gif", gifExtended), 5, 4);
-  EXPECT_NE(s, nullptr) << "the decoder reads past the extensions to the same image";
-  SDL_FreeSurface(s);
-  s = decodePicture(file("j.jpg", jpegPadded), 12, 7);
+  for (const std::string* g : {&gifExtended, &gifOnAWideScreen, &gifOnANarrowScreen}) {
+    SDL_Surface* s = decodePicture(file("g.gif", *g), 5, 4);
+    ASSERT_NE(s, nullptr) << "the decoder makes the same image";
+    EXPECT_EQ(s->w, 5);
+    EXPECT_EQ(s->h, 4);
+    SDL_FreeSurface(s);
+  }
+  SDL_Surface* s = decodePicture(file("j.jpg", jpegPadded), 12, 7);
   EXPECT_NE(s, nullptr);
   SDL_FreeSurface(s);
 }
