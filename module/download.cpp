@@ -36,10 +36,11 @@ engine::net::RequestCallback replyTo(TextCallback cb, size_t maxBytes) {
 bool withinCaps(const std::string& name) {
   auto path = engine::files::pathIn(engine::files::Base::documents, name);
   std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec)) return false;
+  // A link is no picture of ours, wherever it points.
+  if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, ec))) return false;
   auto bytes = std::filesystem::file_size(*path, ec);
-  return !ec && bytes > 0 && bytes <= kMaxPictureBytes &&
-         engine::decodedPictureSize(path->string(), kMaxPictureSide).has_value();
+  // (An empty file has no header, so the decoder refuses it.)
+  return !ec && bytes <= kMaxPictureBytes && engine::decodedPictureSize(path->string(), kMaxPictureSide).has_value();
 }
 
 void finish(const std::string& name, bool ok) {
