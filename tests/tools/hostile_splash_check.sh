@@ -4,15 +4,12 @@
 # nothing is written outside the documents folder.
 #   hostile_splash_check.sh GAME SERVER SITE MB WORKDIR
 set -eu
+. "$(dirname "$0")/start_server.sh"
 game=$1 server=$2 site=$3 limit=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work/out/documents"
 "$site" "$work/site"
-"$server" "$work/site/table.json" 120 > "$work/address" &
-serving=$!
-trap 'kill $serving 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
-address=$(head -n 1 "$work/address")
+start_server "$work/site/table.json" 120 "$work/address"
 docs="$work/out/documents"
 # A picture an earlier run stored, under the name the loader once gave "a.png" while it arrived.
 cp "$work/site/a.png.new" "$docs/moreapps_a.png.new"
