@@ -251,7 +251,7 @@ void CurlHttpClient::Impl::deliver() {
       Download download = std::move(d->second);
       downloadCbs.erase(d);
       bool ok = !f.isError && files::rename(download.partName, download.name);
-      if (!ok) files::remove(download.partName);
+      if (!ok && !download.partName.empty()) files::remove(download.partName);
       if (download.cb) download.cb(!ok, f.status);
     }
   }

@@ -125,6 +125,7 @@ TEST_F(PictureHeaders, AHeaderThatIsNotWholeOrNotOneOfOursGivesNothing) {
       {"a JPEG cut before its frame header", jpeg.substr(0, 30)},
       {"a JPEG whose scan comes before any frame header", "\xff\xd8\xff\xda" + jpeg.substr(2)},
       {"a JPEG with stray bytes where a marker must be", jpeg.substr(0, 2) + "junk" + jpeg.substr(2)},
+      {"a JPEG with one stray byte before its first marker", jpeg.substr(0, 2) + std::string(1, '\0') + jpeg.substr(2)},
       {"a JPEG 0 high", picture_files::bomb(Format::jpeg, 8, 0)},
       {"a GIF that ends before its first image", gif.substr(0, 19) + ";"},
       {"a GIF with a block of no known kind", gif.substr(0, 19) + "?" + gif.substr(19)},
