@@ -12,33 +12,33 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
+
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
 // ---------------------------------------------------------------- certificates made at run time
 
-struct Issued {
+struct Certificate {
   EVP_PKEY* key = nullptr;
   X509* cert = nullptr;
 };
 
-void extend(X509* cert, X509* issuer, int nid, const char* value) {
+void extend(X509* cert, X509* signer, int nid, const char* value) {
   X509V3_CTX ctx;
-  X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+  X509V3_set_ctx(&ctx, signer, cert, nullptr, nullptr, 0);
   X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
   if (!ext) throw std::runtime_error("a certificate extension was refused");
   X509_add_ext(cert, ext, -1);
   X509_EXTENSION_free(ext);
 }
 
-// A certificate for name (with the subject's alternative name altName) signed by issuer, or by itself when
-// issuer is null; an authority when isAuthority.
-Issued issue(const char* name, const char* altName, const Issued* issuer, bool isAuthority) {
+// A certificate for name (with the subject's alternative name altName) signed by authority, or by itself
+// when authority is null; an authority itself when isAuthority.
+Certificate sign(const char* name, const char* altName, const Certificate* authority, bool isAuthority) {
   static long serial = 1;
-  Issued out{EVP_EC_gen("P-256"), X509_new()};
+  Certificate out{EVP_EC_gen("P-256"), X509_new()};
   X509* c = out.cert;
   X509_set_version(c, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(c), serial++);
@@ -47,10 +47,10 @@ Issued issue(const char* name, const char* altName, const Issued* issuer, bool i
   X509_set_pubkey(c, out.key);
   X509_NAME_add_entry_by_txt(X509_get_subject_name(c), "CN", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
-  X509* signer = issuer ? issuer->cert : c;
+  X509* signer = authority ? authority->cert : c;
   X509_set_issuer_name(c, X509_get_subject_name(signer));
   extend(c, signer, NID_subject_key_identifier, "hash");
-  if (issuer) extend(c, signer, NID_authority_key_identifier, "keyid:always");
+  if (authority) extend(c, signer, NID_authority_key_identifier, "keyid:always");
   if (isAuthority) {
     extend(c, signer, NID_basic_constraints, "critical,CA:TRUE");
     extend(c, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
@@ -58,26 +58,24 @@ Issued issue(const char* name, const char* altName, const Issued* issuer, bool i
     extend(c, signer, NID_basic_constraints, "critical,CA:FALSE");
     extend(c, signer, NID_subject_alt_name, altName);
   }
-  X509_sign(c, issuer ? issuer->key : out.key, EVP_sha256());
+  X509_sign(c, authority ? authority->key : out.key, EVP_sha256());
   return out;
 }
 
 // The tests' authority, its file, and the three server certificates; made once.
 struct Certificates {
-  Issued authority, trusted, otherHost, selfSigned;
-  std::string authorityFile;
+  Certificate authority, trusted, otherHost, selfSigned;
+  TempFolder folder;  // the authority's file, for the run
+  std::string authorityFile = (folder / "authority.pem").string();
   Certificates() {
-    authority = issue("vendaro tests' authority", nullptr, nullptr, true);
-    trusted = issue("127.0.0.1", "IP:127.0.0.1", &authority, false);
-    otherHost = issue("elsewhere.invalid", "DNS:elsewhere.invalid", &authority, false);
-    selfSigned = issue("127.0.0.1", "IP:127.0.0.1", nullptr, false);
-    authorityFile = (std::filesystem::temp_directory_path() /
-                     ("vendaro-test-authority-" + std::to_string(getpid()) + ".pem")).string();
+    authority = sign("vendaro tests' authority", nullptr, nullptr, true);
+    trusted = sign("127.0.0.1", "IP:127.0.0.1", &authority, false);
+    otherHost = sign("elsewhere.invalid", "DNS:elsewhere.invalid", &authority, false);
+    selfSigned = sign("127.0.0.1", "IP:127.0.0.1", nullptr, false);
     std::FILE* f = std::fopen(authorityFile.c_str(), "w");
     if (!f) throw std::runtime_error("cannot write " + authorityFile);
     PEM_write_X509(f, authority.cert);
     std::fclose(f);
-    std::atexit([] { std::remove(certificates().authorityFile.c_str()); });
   }
   static Certificates& certificates() {
     static Certificates c;
@@ -88,9 +86,9 @@ struct Certificates {
 SSL_CTX* serverContext(LoopbackServer::Tls tls) {
   if (tls == LoopbackServer::Tls::none) return nullptr;
   Certificates& all = Certificates::certificates();
-  const Issued& mine = tls == LoopbackServer::Tls::trusted     ? all.trusted
-                       : tls == LoopbackServer::Tls::otherHost ? all.otherHost
-                                                               : all.selfSigned;
+  const Certificate& mine = tls == LoopbackServer::Tls::trusted     ? all.trusted
+                            : tls == LoopbackServer::Tls::otherHost ? all.otherHost
+                                                                    : all.selfSigned;
   SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
   SSL_CTX_use_certificate(ctx, mine.cert);
   SSL_CTX_use_PrivateKey(ctx, mine.key);
