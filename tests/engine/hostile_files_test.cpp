@@ -230,6 +230,14 @@ TEST_F(HostileFiles, ALinkPlantedInTheFolderRedirectsNoSave) {
   }
 }
 
+TEST_F(HostileFiles, AFolderPlantedUnderARecordsNameFailsTheSaveAndLeavesNothingBesideIt) {
+  fs::create_directory(docs / "data.txt");
+  plant(docs / "data.txt" / "inside", "kept");
+  EXPECT_FALSE(files::write("data.txt", R"({"level":2})"));
+  EXPECT_EQ(slurp(docs / "data.txt" / "inside"), "kept");
+  EXPECT_EQ(namesIn(docs.path()), std::set<std::string>{"data.txt"});
+}
+
 TEST_F(HostileFiles, EachSaveGoesThroughAFreshHiddenFileBesideItsTarget) {
   fs::path target = docs / "options.txt";
   std::optional<files::PendingFile> a = files::PendingFile::create(target);
