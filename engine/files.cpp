@@ -84,7 +84,7 @@ bool usableFolder(const fs::path& dir, std::string* why) {
     if (why) *why = "is not a folder";
     return false;
   }
-  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
     if (why) *why = "cannot be written (" + reason(errno) + ")";
     return false;
   }
