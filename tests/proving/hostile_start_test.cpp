@@ -283,11 +283,13 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
   const Case cases[] = {
       {"a progress record of 100,000 nested arrays", {}, [&] { plant(docs / "data.txt", nestedArrays(100000)); },
        false},
-      {"a settings record of 100,000 nested arrays",
+      {"a progress record holding a value nested 100,000 deep", {},
+       [&] { plant(docs / "data.txt", R"({"level":5,"x":)" + nestedArrays(100000) + "}"); }, false},
+      {"a settings record holding a value nested 100,000 deep",
        {},
        [&] {
          plant(docs / "data.txt", progress);
-         plant(docs / "options.txt", nestedArrays(100000));
+         plant(docs / "options.txt", R"({"isAudioMusic":false,"x":)" + nestedArrays(100000) + "}");
        },
        true},
       {"a progress record with 100,000 keys of someone else's", {}, [&] { plant(docs / "data.txt", manyKeys); },
