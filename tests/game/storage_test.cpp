@@ -11,6 +11,7 @@
 #include "retired/class/csqlite.hpp"
 #include "retired/plugin/dataTable.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -232,7 +233,7 @@ TEST_F(Storage, TablesAreSavedAtomicallyAndLoadedBackInTheAllowedFolders) {
   ASSERT_TRUE(dataTable::saveTable(table, "scores.json"));
   EXPECT_EQ(dataTable::loadTable("scores.json"), table);
   EXPECT_EQ(readDocument("scores.json"), table);
-  EXPECT_FALSE(fs::exists(documents / "scores.json.tmp"));
+  EXPECT_TRUE(temporariesIn(documents.path()).empty());
   ASSERT_TRUE(dataTable::saveTable(Json::array({1, 2}), "scores.json", Base::documents));
   EXPECT_EQ(dataTable::loadTable("scores.json", Base::documents), Json::array({1, 2}));
   // Resources may be read, with their folders.
