@@ -81,9 +81,9 @@ TEST_F(Storage, TheGateLetsEveryReadOfTheModulesOwnTablesThrough) {
   const Case cases[] = {
       // Reading no column of a table, as count(*) does.
       {"SELECT count(*) AS n FROM tb_score", {}, {Json{{"n", 1}}}},
-      // The row id of a table without its own key, in any case, and one closing semicolon and spaces.
+      // The row id of a table without its own key, in any case, and closing semicolons and spaces.
       {"SELECT ROWID AS r, version FROM tb_version ;  \n", {}, {Json{{"r", 1}, {"version", "1"}}}},
-      {"SELECT rowid AS r FROM tb_version;", {}, {Json{{"r", 1}}}},
+      {"SELECT rowid AS r FROM tb_version; ;", {}, {Json{{"r", 1}}}},
       // Functions, parameters, and two tables joined.
       {"SELECT upper(name) AS u FROM tb_user WHERE id = ?", {1}, {Json{{"u", "ME"}}}},
       {"SELECT u.name, s.score FROM tb_user u JOIN tb_score s ON s.level = u.id", {}, {Json{{"name", "Me"}, {"score", 30}}}},
@@ -240,7 +240,8 @@ TEST_F(Storage, NamesAndStatementsThatAreNotTheModulesOwnAreRefusedWithTheReason
       {[&] { return bool(db->getData("PRAGMA table_info(tb_user)")); }, "only queries that read"},
       {[&] { return bool(db->getData("PRAGMA user_version = 7")); }, "only queries that read"},
       {[&] { return bool(db->getData("SELECT name FROM pragma_table_info('tb_user')")); }, "only queries that read"},
-      {[&] { return bool(db->getData("ATTACH DATABASE 'other.db' AS other")); }, "only queries that read"},
+      {[&] { return bool(db->getData("ATTACH DATABASE '" + (documents / "other.db").string() + "' AS other")); },
+       "only queries that read"},
       {[&] { return bool(db->getData("INSERT INTO tb_user VALUES (2, '0', '0', 'You')")); }, "only queries that read"},
       {[&] { return bool(db->getData("UPDATE tb_user SET name = 'You'")); }, "only queries that read"},
       {[&] { return bool(db->getData("CREATE TABLE tb_new (a)")); }, "only queries that read"},
