@@ -310,8 +310,8 @@ std::optional<Value> playerId(const engine::Json& player) {
 // reason in why.
 std::optional<int64_t> tableCount(sqlite3* db, std::string& why) {
   Statement s;
-  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", -1, &s.stmt, nullptr) != SQLITE_OK ||
-      sqlite3_step(s.stmt) != SQLITE_ROW) {
+  const char* query = "SELECT count(*) FROM sqlite_schema WHERE type = 'table'";
+  if (sqlite3_prepare_v2(db, query, -1, &s.stmt, nullptr) != SQLITE_OK || sqlite3_step(s.stmt) != SQLITE_ROW) {
     why = std::string("csqlite: ") + sqlite3_errmsg(db);
     return std::nullopt;
   }

@@ -86,7 +86,8 @@ TEST_F(Storage, TheGateLetsEveryReadOfTheModulesOwnTablesThrough) {
       {"SELECT rowid AS r FROM tb_version; ;", {}, {Json{{"r", 1}}}},
       // Functions, parameters, and two tables joined.
       {"SELECT upper(name) AS u FROM tb_user WHERE id = ?", {1}, {Json{{"u", "ME"}}}},
-      {"SELECT u.name, s.score FROM tb_user u JOIN tb_score s ON s.level = u.id", {}, {Json{{"name", "Me"}, {"score", 30}}}},
+      {"SELECT u.name, s.score FROM tb_user u JOIN tb_score s ON s.level = u.id", {},
+       {Json{{"name", "Me"}, {"score", 30}}}},
       {"SELECT level FROM tb_score WHERE level IN (SELECT id FROM tb_user)", {}, {Json{{"level", 1}}}},
   };
   for (const Case& c : cases) {
@@ -111,7 +112,8 @@ TEST_F(Storage, ATableMadeElsewhereShowsOnlyTheModulesOwnColumns) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   auto& db = *opened.db;
-  for (const char* query : {"SELECT secret FROM tb_user", "SELECT * FROM tb_user", "SELECT id FROM tb_user WHERE secret = 'x'"}) {
+  for (const char* query :
+       {"SELECT secret FROM tb_user", "SELECT * FROM tb_user", "SELECT id FROM tb_user WHERE secret = 'x'"}) {
     EXPECT_FALSE(db.getData(query)) << query;
     EXPECT_NE(db.lastError().find("not tb_user.secret"), std::string::npos) << query << ": " << db.lastError();
   }
