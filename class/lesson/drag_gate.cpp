@@ -95,7 +95,7 @@ void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& 
   engine::runtime().takeFocus(self, e.id);
   std::shared_ptr<engine::Group> front = entry.rules.front;
   if (!front && self->parent()) front = std::static_pointer_cast<engine::Group>(self->parent()->shared_from_this());
-  if (entry.rules.click) click();
+  click();
   if (entry.rules.onDown) entry.rules.onDown();
   if (entry.rules.burstGroup) burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
   moveInto(*self, front);
