@@ -179,3 +179,18 @@ TEST_F(ScrollDrawing, ContentOutsideTheFrameIsNotDrawn) {
   draw();
   EXPECT_TRUE(near(at(495, 240), kRed));
 }
+
+TEST_F(ScrollDrawing, TheBackgroundFillsTheFrameInItsColourUnlessItIsHidden) {
+  TempFolder temp;
+  files::setFolder(files::Base::temporary, temp.path());
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "shown");
+    auto v = newScrollView(&rt->stage(), {.x = 400, .y = 240, .width = 200, .height = 100, .hideBackground = hidden,
+                                          .backgroundColor = {0, 0, 1, 1}});
+    draw();
+    EXPECT_TRUE(near(at(400, 240), hidden ? kBlack : kBlue));
+    EXPECT_TRUE(near(at(305, 195), hidden ? kBlack : kBlue)) << "the whole frame";
+    EXPECT_TRUE(near(at(295, 240), kBlack)) << "and nothing outside it";
+    v->remove();
+  }
+}
