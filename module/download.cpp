@@ -22,16 +22,25 @@ Waiting& waiting() {
   return w.get([] { return std::make_unique<Waiting>(); });
 }
 
-// The name a picture arrives under while it is checked.
-std::string arrivingName(const std::string& name) { return name + ".new"; }
+// The name a picture arrives under while it is checked: hidden, so no server's plain name is ever it.
+std::string arrivingName(const std::string& name) { return "." + name + ".new"; }
+
+// What a request's completion hands on: a reply of more than maxBytes fails like an error status.
+engine::net::RequestCallback replyTo(TextCallback cb, size_t maxBytes) {
+  return [cb = std::move(cb), maxBytes](bool isError, int status, const std::string& text) {
+    bool ok = !isError && text.size() <= maxBytes;
+    if (cb) cb(ok, status, ok ? text : std::string());
+  };
+}
 
 bool withinCaps(const std::string& name) {
   auto path = engine::files::pathIn(engine::files::Base::documents, name);
   std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec)) return false;
+  // A link is no picture of ours, wherever it points.
+  if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, ec))) return false;
   auto bytes = std::filesystem::file_size(*path, ec);
-  return !ec && bytes > 0 && bytes <= kMaxPictureBytes &&
-         engine::decodedPictureSize(path->string(), kMaxPictureSide).has_value();
+  // (An empty file has no header, so the decoder refuses it.)
+  return !ec && bytes <= kMaxPictureBytes && engine::decodedPictureSize(path->string(), kMaxPictureSide).has_value();
 }
 
 void finish(const std::string& name, bool ok) {
@@ -56,11 +65,12 @@ bool isPlainPictureName(std::string_view name) {
 }
 
 void fetchText(const std::string& url, TextCallback cb, size_t maxBytes) {
-  engine::net::http().request("GET", url, {}, "",
-                              [cb = std::move(cb), maxBytes](bool isError, int status, const std::string& text) {
-                                bool ok = !isError && engine::net::isSuccess(status) && text.size() <= maxBytes;
-                                if (cb) cb(ok, status, ok ? text : std::string());
-                              });
+  engine::net::http().request("GET", url, {}, "", replyTo(std::move(cb), maxBytes));
+}
+
+void postText(const std::string& url, const engine::net::Headers& headers, const std::string& body, TextCallback cb,
+              size_t maxBytes) {
+  engine::net::http().request("POST", url, headers, body, replyTo(std::move(cb), maxBytes));
 }
 
 void fetchJsonObject(const std::string& url, ObjectCallback cb, size_t maxBytes) {
@@ -86,9 +96,8 @@ void fetchPicture(const std::string& url, const std::string& name, PictureCallba
   list.push_back(std::move(cb));
   if (list.size() > 1) return;  // already on its way
   std::string arriving = arrivingName(name);
-  engine::net::http().download(url, arriving, [name, arriving](bool isError, int status) {
-    bool ok = !isError && engine::net::isSuccess(status) && withinCaps(arriving) &&
-              engine::files::rename(arriving, name);
+  engine::net::http().download(url, arriving, [name, arriving](bool isError, int) {
+    bool ok = !isError && withinCaps(arriving) && engine::files::rename(arriving, name);
     if (!ok) engine::files::remove(arriving);
     finish(name, ok);
   });

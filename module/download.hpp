@@ -5,12 +5,14 @@
 //     failures, reported the same way; nothing is kept of them.
 //   - A picture name a server gives is used only when it is a plain file name (isPlainPictureName), so no
 //     reply can name a file outside the documents folder.
-//   - A picture is stored only once it has fully arrived with a 2xx reply, is no longer than kMaxPictureBytes
-//     and decodes as a picture of at most kMaxPictureSide on each side; until then the file of that name stays
-//     as it was. Two fetches of one name at once share one download.
+//   - A picture is stored only once it has fully arrived with a 2xx reply, is no longer than kMaxPictureBytes,
+//     declares in its header at most kMaxPictureSide on each side (in a format the game reads, so that nothing
+//     is decoded before its size is known) and then decodes; until then the file of that name stays as it
+//     was. It arrives under a hidden name ("." + name + ".new") that no plain name can be, so no entry's
+//     download touches another's picture. Two fetches of one name at once share one download.
 //   - The requests go through engine::net::http(): https, and plain http only to a loopback host.
 //
-// Index: caps · names · fetchText / fetchJsonObject · fetchPicture / isUsablePicture.
+// Index: caps · names · fetchText / postText / fetchJsonObject · fetchPicture / isUsablePicture.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <string_view>
 
 #include "engine/json.hpp"
+#include "engine/net/http.hpp"
 
 namespace outreach {
 
@@ -40,6 +43,9 @@ bool isPlainPictureName(std::string_view name);
 using TextCallback = std::function<void(bool ok, int status, const std::string& text)>;
 // GETs url.
 void fetchText(const std::string& url, TextCallback cb, size_t maxBytes = kMaxReplyBytes);
+// POSTs body to url with the headers; cb (which may be empty) is called as fetchText's is.
+void postText(const std::string& url, const engine::net::Headers& headers, const std::string& body, TextCallback cb,
+              size_t maxBytes = kMaxReplyBytes);
 
 // cb(ok, object): ok only when fetchText was and the text decodes as a JSON object.
 using ObjectCallback = std::function<void(bool ok, const engine::Json& object)>;
@@ -51,7 +57,8 @@ using PictureCallback = std::function<void(bool ok)>;
 // Downloads url into the documents file `name` (refused at once, on the next frame, unless
 // isPlainPictureName), keeping it by the rules above.
 void fetchPicture(const std::string& url, const std::string& name, PictureCallback cb);
-// True when the documents file `name` is a plain picture name, within the caps, and decodes as a picture.
+// True when the documents file `name` is a plain picture name, within the caps, and decodes as a picture
+// (the pictures stored before, which the catalogue and the advert box draw, are held to the same rules).
 bool isUsablePicture(const std::string& name);
 
 }  // namespace outreach

@@ -1,10 +1,10 @@
 #include "module/m_notifications.hpp"
 
 #include "class/init.hpp"
-#include "engine/net/http.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services/notifications.hpp"
 #include "engine/system_lifetime.hpp"
+#include "module/download.hpp"
 #include "module/links.hpp"
 #include "module/server.hpp"
 
@@ -28,9 +28,9 @@ std::string formValue(const std::string& value) {
 }
 
 void registerToken(const std::string& token) {
-  engine::net::http().request("POST", outreach::serverURL(kRegistrationPath),
-                              {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
-                              registrationBody(token, INIT.platformName), nullptr);
+  outreach::postText(outreach::serverURL(kRegistrationPath),
+                     {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
+                     registrationBody(token, INIT.platformName), nullptr);
 }
 
 void onEvent(const engine::services::NotificationEvent& e) {

@@ -13,8 +13,9 @@
 // application/x-www-form-urlencoded" and "Accept-Language: en-US" and the body "key=" + the device token +
 // "&platform=" + INIT.platformName + "&application=" + kApplication, each value as it is ("iPhone OS" keeps
 // its blank) except that "%", "&", "+", "=" and control characters are percent-encoded, so no value can end
-// its field or add another. Nothing else is sent: no key or secret of the push service. The answer is not
-// used, a failure is not retried, nothing is stored, and the token is never logged.
+// its field or add another. Nothing else is sent: no key or secret of the push service. It goes by the rules
+// of module/download.hpp, as every request of the outreach services does. The answer is not used, a failure
+// is not retried, nothing is stored, and the token is never logged.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev libsqlite3-dev
+  libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libgl1-mesa-dri libegl-mesa0
   flite festival festvox-us-slt-hts lame sox libsox-fmt-all
   fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
@@ -17,9 +17,9 @@ packages=(
 # Extra tools only the test command needs: a virtual X server and a pointer driver for the window test;
 # clang for the fuzzers and for building with a second compiler, with its runtime libraries (libFuzzer and
 # the sanitizers), which clang only recommends; the speech recogniser and its US English model for the voice
-# check.
+# check; GNU time for the memory a run took.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us)
+  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us time)
 fi
 
 missing=()

@@ -2,11 +2,19 @@
 
 #include <curl/curl.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <random>
+#include <string_view>
 #include <thread>
 
 #include "engine/files.hpp"
@@ -23,17 +31,57 @@ void initCurlOnce() {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The hosts no request goes to through a proxy, whatever the environment names: the loopback ones, and
+// those the environment itself exempts.
+std::string noProxyHosts() {
+  std::string hosts = "localhost,127.0.0.1,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    const char* set = std::getenv(name);
+    if (!set || !*set) continue;
+    if (std::string_view(set) == "*") return "*";
+    return hosts + "," + set;
+  }
+  return hosts;
+}
+
+// A new file in the documents folder for a download on its way to documentsName: a hidden name no plain
+// name of a server can take, fresh each time, created only if nothing (not even a link) is there under it.
+struct PartFile {
+  std::string name;
+  std::FILE* file = nullptr;
+};
+std::optional<PartFile> createPartFile(const std::string& documentsName, std::mt19937_64& names) {
+  size_t named = documentsName.find_first_not_of('.');
+  if (named == std::string::npos) return std::nullopt;
+  std::string stem = documentsName.substr(named);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char fresh[17];
+    std::snprintf(fresh, sizeof fresh, "%016llx", static_cast<unsigned long long>(names()));
+    std::string name = "." + stem + "." + fresh + ".part";
+    auto path = files::pathIn(files::Base::documents, name);
+    if (!path) return std::nullopt;
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return std::nullopt;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+      ::close(fd);
+      files::remove(name);
+      return std::nullopt;
+    }
+    return PartFile{name, f};
+  }
+  return std::nullopt;
+}
+
 // One transfer, owned by the worker from submission to its end.
 struct Job {
   uint64_t id = 0;
-  std::string method, url, body;
+  std::string method, url, body, noProxy;
   Headers headers;
-  bool toFile = false;
-  std::filesystem::path partPath;
-  std::FILE* file = nullptr;
+  std::FILE* file = nullptr;  // a download's part file, else the reply goes to received
   std::string received;
   size_t bytes = 0, maxBytes = 0;
-  bool tooBig = false;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
 };
@@ -49,12 +97,9 @@ struct Finished {
 size_t onData(char* data, size_t size, size_t count, void* user) {
   auto* job = static_cast<Job*>(user);
   size_t n = size * count;
-  if (job->bytes + n > job->maxBytes) {
-    job->tooBig = true;
-    return 0;  // aborts the transfer
-  }
+  if (job->bytes + n > job->maxBytes) return 0;  // aborts the transfer: a write error
   job->bytes += n;
-  if (job->toFile) return job->file && std::fwrite(data, 1, n, job->file) == n ? n : 0;
+  if (job->file) return std::fwrite(data, 1, n, job->file) == n ? n : 0;
   job->received.append(data, n);
   return n;
 }
@@ -64,9 +109,14 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 struct CurlHttpClient::Impl {
   CurlOptions options;
   uint64_t lastId = 0;
+  std::mt19937_64 partNames;
   // Event thread only.
   std::map<uint64_t, RequestCallback> requestCbs;
-  std::map<uint64_t, std::pair<std::string, DownloadCallback>> downloadCbs;  // the final name, the callback
+  struct Download {
+    std::string name, partName;
+    DownloadCallback cb;
+  };
+  std::map<uint64_t, Download> downloadCbs;
   ListenerId drain;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
@@ -105,6 +155,8 @@ void CurlHttpClient::Impl::start(Job* job) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.authorityFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.authorityFile.c_str());
+  curl_easy_setopt(e, CURLOPT_NOPROXY, job->noProxy.c_str());
   curl_easy_setopt(e, CURLOPT_USERAGENT, "vendaro");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, job);
@@ -121,7 +173,6 @@ void CurlHttpClient::Impl::start(Job* job) {
       curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, job->body.c_str());
     }
   }
-  if (job->toFile) job->file = std::fopen(job->partPath.c_str(), "wb");
   curl_multi_add_handle(multi, e);
   active.push_back(job);
 }
@@ -132,7 +183,8 @@ void CurlHttpClient::Impl::end(Job* job, CURLcode result) {
   bool fileOk = true;
   if (job->file) fileOk = std::fclose(job->file) == 0;
   job->file = nullptr;
-  bool networkOk = result == CURLE_OK && !job->tooBig && fileOk;
+  // A reply longer than the cap ended in a write error.
+  bool networkOk = result == CURLE_OK && fileOk;
   Finished f{job->id, !networkOk || !isSuccess(static_cast<int>(status)), networkOk ? static_cast<int>(status) : 0,
              std::move(job->received)};
   curl_multi_remove_handle(multi, job->easy);
@@ -170,6 +222,7 @@ void CurlHttpClient::Impl::run() {
 
 void CurlHttpClient::Impl::submit(Job* job) {
   job->maxBytes = options.maxBytes;
+  job->noProxy = noProxyHosts();
   {
     std::lock_guard lock(m);
     incoming.push_back(job);
@@ -197,11 +250,11 @@ void CurlHttpClient::Impl::deliver() {
       requestCbs.erase(r);
       if (cb) cb(f.isError, f.status, f.text);
     } else if (auto d = downloadCbs.find(f.id); d != downloadCbs.end()) {
-      auto [name, cb] = std::move(d->second);
+      Download download = std::move(d->second);
       downloadCbs.erase(d);
-      bool ok = !f.isError && files::rename(partialName(name), name);
-      if (!ok) files::remove(partialName(name));
-      if (cb) cb(!ok, f.status);
+      bool ok = !f.isError && files::rename(download.partName, download.name);
+      if (!ok && !download.partName.empty()) files::remove(download.partName);
+      if (download.cb) download.cb(!ok, f.status);
     }
   }
 }
@@ -209,6 +262,8 @@ void CurlHttpClient::Impl::deliver() {
 CurlHttpClient::CurlHttpClient(CurlOptions options) : impl_(std::make_unique<Impl>()) {
   initCurlOnce();
   impl_->options = options;
+  impl_->partNames.seed(options.partNameSeed ? options.partNameSeed
+                                              : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
   impl_->multi = curl_multi_init();
   impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
   impl_->drain = runtime().onFrame([impl = impl_.get(), alive = impl_->alive](double) {
@@ -226,7 +281,10 @@ CurlHttpClient::~CurlHttpClient() {
   curl_multi_wakeup(impl_->multi);
   impl_->worker.join();
   // Transfers still under way end unreported; their partial files go.
-  for (Job* j : impl_->incoming) delete j;
+  for (Job* j : impl_->incoming) {
+    if (j->file) std::fclose(j->file);
+    delete j;
+  }
   for (Job* job : impl_->active) {
     curl_multi_remove_handle(impl_->multi, job->easy);
     curl_easy_cleanup(job->easy);
@@ -234,7 +292,8 @@ CurlHttpClient::~CurlHttpClient() {
     curl_slist_free_all(job->headerList);
     delete job;
   }
-  for (auto& [id, d] : impl_->downloadCbs) files::remove(partialName(d.first));
+  for (auto& [id, d] : impl_->downloadCbs)
+    if (!d.partName.empty()) files::remove(d.partName);
   curl_multi_cleanup(impl_->multi);
 }
 
@@ -258,23 +317,25 @@ void CurlHttpClient::request(const std::string& method, const std::string& url, 
 
 void CurlHttpClient::download(const std::string& url, const std::string& documentsName, DownloadCallback cb) {
   uint64_t id = ++impl_->lastId;
-  impl_->downloadCbs[id] = {documentsName, std::move(cb)};
+  Impl::Download& entry = impl_->downloadCbs[id] = Impl::Download{documentsName, "", std::move(cb)};
   bool allowed = startsWith(url, "https://") || (impl_->options.allowLoopbackHttp && isLoopbackHttp(url));
-  auto part = files::isPlainName(documentsName) ? files::pathIn(files::Base::documents, partialName(documentsName))
-                                                : std::nullopt;
-  if (!part || !allowed) {
+  auto target = files::pathIn(files::Base::documents, documentsName);
+  if (target) {
+    std::error_code ec;
+    std::filesystem::create_directories(target->parent_path(), ec);
+  }
+  std::optional<PartFile> part = target && allowed ? createPartFile(documentsName, impl_->partNames) : std::nullopt;
+  if (!part) {
     log("http: refused the download of " + url + " to \"" + documentsName + "\"");
     impl_->finishLocally(id, 0);
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(part->parent_path(), ec);
+  entry.partName = part->name;
   auto* job = new Job{};
   job->id = id;
   job->method = "GET";
   job->url = url;
-  job->toFile = true;
-  job->partPath = *part;
+  job->file = part->file;
   impl_->submit(job);
 }
 

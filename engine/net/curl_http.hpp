@@ -1,10 +1,13 @@
-// The real HTTP client: libcurl on a worker thread, HTTPS only, with peer verification, timeouts and a cap
-// on the size of a reply. Finished transfers are handed to the event thread, which runs their completions
+// The real HTTP client: libcurl on a worker thread, HTTPS only (a redirect too), with peer and host
+// verification, timeouts and a cap on the size of a reply. Loopback hosts are never reached through a
+// proxy. A download is written to a new hidden file beside its target (created exclusively, never through a
+// link) and renamed over the target only once it has fully arrived with a 2xx reply. Finished transfers are handed to the event thread, which runs their completions
 // at its next frame, in the order they finished.
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/net/http.hpp"
 
@@ -16,6 +19,12 @@ struct CurlOptions {
   size_t maxBytes = 8 * 1024 * 1024;  // a longer reply or file fails
   // Lets plain http reach 127.0.0.1 and localhost (the loopback tests); never on in the game.
   bool allowLoopbackHttp = false;
+  // A file of certificate authorities to trust instead of the system's (the loopback HTTPS tests); empty in
+  // the game.
+  std::string authorityFile;
+  // Where the names of part files come from: 0 for the system's entropy (the game), another number for the
+  // same names in the same order (the tests that plant a link where a name will be).
+  uint64_t partNameSeed = 0;
 };
 
 class CurlHttpClient : public HttpClient {

@@ -36,10 +36,8 @@ void FakeHttpClient::release(std::deque<Waiting>::iterator it) {
   if (!w.isDownload) {
     if (w.onRequest) w.onRequest(isError, status, w.reply.networkError ? "" : w.reply.body);
   } else {
-    // As the real client does: the file arrives under a temporary name and takes its own only on success.
-    bool ok = !isError && files::write(partialName(w.documentsName), w.reply.body) &&
-              files::rename(partialName(w.documentsName), w.documentsName);
-    if (!ok && !w.reply.networkError) files::remove(partialName(w.documentsName));
+    // As the real client does: the file takes its name only on success (files::write replaces it whole).
+    bool ok = !isError && files::write(w.documentsName, w.reply.body);
     if (w.onDownload) w.onDownload(!ok, status);
   }
 }

@@ -1,7 +1,8 @@
 // HTTP for the outreach services: requests and downloads whose completions come on the event thread, in
 // the order they finish. Only a 2xx status counts as success: a network failure, or any other status, comes
 // with isError true (the status is still given, 0 when no answer came). A download goes to a temporary name
-// in the documents folder and takes its own name only on success; a failed one leaves nothing behind.
+// in the documents folder and takes its own name only on success; a failed one leaves nothing behind and
+// the file of that name as it was.
 #pragma once
 
 #include <functional>
@@ -44,8 +45,5 @@ bool isServerAddress(const std::string& url);
 // True when url is plain http to a loopback host (127.0.0.1, localhost or [::1]), with any port and path;
 // an address whose authority names a user ("http://localhost@elsewhere/") is not.
 bool isLoopbackHttp(const std::string& url);
-
-// The name a download is written under until it has fully arrived.
-inline std::string partialName(const std::string& documentsName) { return documentsName + ".part"; }
 
 }  // namespace engine::net

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <map>
 
 #include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
-#include "engine/render/png_size.hpp"
+#include "engine/render/picture_header.hpp"
 #include "engine/render/sdl_libs.hpp"
 
 namespace engine {
@@ -24,11 +25,16 @@ SDL_Surface* toArgb(SDL_Surface* s) {
   return c;
 }
 
-SDL_Surface* decodeFile(const std::string& path) {
-  render::ensureImageAndFontLibraries();
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) log("picture " + path + " could not be decoded: " + IMG_GetError());
-  return toArgb(s);
+// The decoder of each format the header reader knows; the header decides which one runs, so no other
+// decoder (one that would have to decode a file to learn its size) ever sees a file.
+SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* rw) {
+  switch (format) {
+    case PictureFormat::png: return IMG_LoadPNG_RW(rw);
+    case PictureFormat::jpeg: return IMG_LoadJPG_RW(rw);
+    case PictureFormat::gif: return IMG_LoadGIF_RW(rw);
+    case PictureFormat::bmp: return IMG_LoadBMP_RW(rw);
+  }
+  return nullptr;
 }
 
 // A see-through violet box with a dark frame, a cross and the missing file's name.
@@ -86,15 +92,15 @@ std::shared_ptr<const Image> imageFromFile(const std::string& fullPath) {
   static std::map<std::string, std::weak_ptr<const Image>> cache;
   if (auto it = cache.find(fullPath); it != cache.end())
     if (auto img = it->second.lock()) return img;
-  std::optional<PixelSize> size = pngSize(fullPath);
+  std::optional<PictureHeader> header = readPictureHeader(fullPath);
   std::shared_ptr<const Image> img;
-  if (size) {
-    img = std::make_shared<const Image>(size->width, size->height, [fullPath] { return decodeFile(fullPath); },
-                                        fullPath);
-  } else if (SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb")) {
-    // Not a PNG: only decoding tells the size of other formats.
-    SDL_RWclose(rw);
-    if (SDL_Surface* s = decodeFile(fullPath)) img = std::make_shared<const Image>(s, fullPath);
+  if (header && header->width <= kLargestPictureSide && header->height <= kLargestPictureSide) {
+    int w = int(header->width), h = int(header->height);
+    // Decoded when first drawn, and then only if the file still declares no more than it did now.
+    img = std::make_shared<const Image>(w, h, [fullPath, w, h] { return decodePicture(fullPath, w, h); }, fullPath);
+  } else if (header) {
+    log("picture " + fullPath + " is refused: " + std::to_string(header->width) + " x " +
+        std::to_string(header->height) + " pixels");
   }
   if (img) cache[fullPath] = img;
   else cache.erase(fullPath);
@@ -103,15 +109,35 @@ std::shared_ptr<const Image> imageFromFile(const std::string& fullPath) {
   return img;
 }
 
-std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide) {
-  if (auto header = pngSize(fullPath); header && (header->width > maxSide || header->height > maxSide))
-    return std::nullopt;
+SDL_Surface* decodePicture(const std::string& fullPath, int maxWidth, int maxHeight) {
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
+  if (!file) return nullptr;
+  // Sized and decoded from the one open file, so what is decoded is what was sized.
+  std::optional<PictureHeader> header = readPictureHeader(file.get());
+  if (!header || header->width > uint32_t(std::max(0, maxWidth)) || header->height > uint32_t(std::max(0, maxHeight))) {
+    log("picture " + fullPath + " is refused before decoding: " +
+        (header ? std::to_string(header->width) + " x " + std::to_string(header->height) + " pixels"
+                : std::string("no format the game reads")));
+    return nullptr;
+  }
   render::ensureImageAndFontLibraries();
-  SDL_Surface* s = IMG_Load(fullPath.c_str());
+  SDL_RWops* rw = SDL_RWFromFP(file.get(), SDL_FALSE);
+  SDL_Surface* s = rw ? decodeAs(header->format, rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (s && (s->w <= 0 || s->h <= 0 || s->w > maxWidth || s->h > maxHeight)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+    SDL_SetError("its pixels are not the size its header gave");
+  }
+  if (!s) log("picture " + fullPath + " could not be decoded: " + IMG_GetError());
+  return toArgb(s);
+}
+
+std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide) {
+  SDL_Surface* s = decodePicture(fullPath, maxSide, maxSide);
   if (!s) return std::nullopt;
   std::pair<int, int> size{s->w, s->h};
   SDL_FreeSurface(s);
-  if (size.first <= 0 || size.second <= 0 || size.first > maxSide || size.second > maxSide) return std::nullopt;
   return size;
 }
 

@@ -45,12 +45,20 @@ class Image {
   std::string label_;
 };
 
-// The picture file at fullPath, cached by path while anything holds it; null when the file is missing or
-// its size cannot be read. Only the header is read here.
+// The longest side of any picture file the game takes; none of ours comes near it.
+inline constexpr int kLargestPictureSide = 4096;
+
+// The picture file at fullPath, cached by path while anything holds it; null when the file is missing, of a
+// format the game does not read (engine/render/picture_header.hpp), or longer than kLargestPictureSide on a
+// side. Only the header is read here; the pixels are decoded when first drawn.
 std::shared_ptr<const Image> imageFromFile(const std::string& fullPath);
-// The pixel size of the picture file at fullPath when the whole of it decodes and neither side is longer than
-// maxSide (a PNG's header is checked before anything is decoded); nothing otherwise. Reads the file afresh,
-// past any cache: for checking a file that has just arrived.
+// Decodes the picture file at fullPath into a new ARGB8888 surface owned by the caller, but only once its
+// header has shown a format the game reads and sides of at most maxWidth x maxHeight; null otherwise, and
+// when it does not decode. Nothing is decoded before the sides are known.
+SDL_Surface* decodePicture(const std::string& fullPath, int maxWidth, int maxHeight);
+// The pixel size of the picture file at fullPath when decodePicture decodes the whole of it with neither side
+// longer than maxSide; nothing otherwise. Reads the file afresh, past any cache: for checking a file that has
+// just arrived.
 std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide);
 // A labelled stand-in picture of w x h pixels for something that failed to load.
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h);

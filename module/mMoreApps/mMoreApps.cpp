@@ -138,7 +138,8 @@ void MoreAppsScene::addDownloaded(const engine::Json& list, const char* key, Sou
     ++i;
     if (!entry.is_object()) continue;
     std::string image = field(entry, "image");
-    if (!image.starts_with(prefix) || !outreach::isPlainPictureName(image)) continue;
+    // A stored picture is held to the rules of a downloaded one before anything decodes it.
+    if (!image.starts_with(prefix) || !outreach::isUsablePicture(image)) continue;
     addTile(source, i, entry, image, documents, true);
   }
 }

@@ -1,4 +1,6 @@
 // The scripted HTTP client the outreach tests use, and the offline default of headless runs.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,10 @@ TEST_F(FakeHttp, ADownloadTakesItsNameOnlyOnSuccessAndAFailureKeepsTheOldFile) {
   EXPECT_EQ(got, (std::vector<std::pair<bool, int>>{{false, 200}, {true, 500}, {true, 0}}));
   EXPECT_EQ(files::read("moreapps_tile.png"), "PNGDATA");
   EXPECT_EQ(files::read("moreapps_old.png"), "OLD");
-  EXPECT_FALSE(files::exists(partialName("moreapps_tile.png")));
-  EXPECT_FALSE(files::exists(partialName("moreapps_old.png")));
+  std::vector<std::string> left;
+  for (auto& f : std::filesystem::directory_iterator(docs.path())) left.push_back(f.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"moreapps_old.png", "moreapps_tile.png"})) << "no temporary file is left";
   EXPECT_FALSE(std::filesystem::exists(docs.path().parent_path() / "escape.png"));
 }
 

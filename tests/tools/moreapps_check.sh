@@ -5,6 +5,7 @@
 # opened by name shows them.
 #   moreapps_check.sh GAME SERVER PICTURE WORKDIR
 set -eu
+. "$(dirname "$0")/start_server.sh"
 game=$1 server=$2 picture=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work/site" "$work/out/documents" "$work/shots"
@@ -24,11 +25,7 @@ cat > "$work/site/table.json" <<JSON
  "/serverapis/moreapps/ad.png": {"status": 200, "file": "tile.png"},
  "/serverapis/moreapps/errorpage.png": {"status": 200, "file": "page.html"}}
 JSON
-"$server" "$work/site/table.json" 60 > "$work/address" &
-serving=$!
-trap 'kill $serving 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
-address=$(head -n 1 "$work/address")
+start_server "$work/site/table.json" 60 "$work/address"
 docs="$work/out/documents"
 "$game" --headless --scene scene.publisherTest --server "$address" --seconds 10 --documents "$docs" > "$work/run.log"
 listed=$(grep -o '"image":"[^"]*"' "$docs/moreapps.txt" | tr '\n' ' ')

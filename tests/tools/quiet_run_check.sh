@@ -6,15 +6,12 @@
 # other-apps list) is run against the same server afterwards, and must have asked it.
 #   quiet_run_check.sh GAME SERVER WORKDIR
 set -eu
+. "$(dirname "$0")/start_server.sh"
 game=$1 server=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 printf '{}' > "$work/table.json"
-"$server" "$work/table.json" 120 > "$work/requests" &
-serving=$!
-trap 'kill $serving 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/requests" ] && break; sleep 0.05; done
-address=$(head -n 1 "$work/requests")
+start_server "$work/table.json" 120 "$work/requests"
 # The server prints each request within 20 ms of answering it; the game waits for every answer before it ends.
 count() { sleep 0.3; tail -n +2 "$work/requests" | wc -l; }
 
