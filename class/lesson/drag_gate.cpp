@@ -88,6 +88,8 @@ void DragGate::follow(engine::DisplayObject& self, const engine::TouchEvent& e) 
 }
 
 void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e) {
+  // In a lesson the raised lock catches every touch before it reaches an object, and a held drag keeps the
+  // phase at holding; the gate still asks for itself, so it holds one drag at a time wherever it is used.
   if (held_ || phase() != LessonPhase::open || locked()) return;
   if (entry.rules.allowed && !entry.rules.allowed()) return;
   lockTouch();
