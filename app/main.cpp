@@ -13,8 +13,8 @@
 #include "app/config.hpp"
 #include "app/monkey.hpp"
 #include "app/run_log.hpp"
+#include "app/start.hpp"
 #include "class/lesson/lesson_frame.hpp"
-#include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     };
 
     // INIT, the alert dialog and the back key, and the splash.
-    app::startUp(o);
+    app::startGame(o);
 
     rt.systemEvent("applicationStart");
     if (o.headless) runHeadless(rt, o, beforeFrame);
