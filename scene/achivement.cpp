@@ -22,6 +22,8 @@
 namespace {
 
 constexpr double kRemoveAfterHide = 500;
+// The counts are written dark brown on their white badges, so that they read (the engine writes white).
+constexpr engine::Color kCountColour = engine::Color::rgb255(93, 64, 55);
 
 engine::Point itemPlace(int i) {
   if (i <= 5) return {125.0 + (i - 1) * 135, 80};
@@ -68,8 +70,9 @@ void AchivementScene::create(const std::any& params) {
     badge->y = p.y + 60;
     badge->setScale(0.35);
     auto n = static_cast<long long>(classFunction::achivementCount(INIT.localData, i));
-    counts[static_cast<size_t>(i - 1)] =
-        engine::newText(shelfGroup.get(), std::to_string(n), p.x, p.y + 60, INIT.fontName, 25);
+    auto count = engine::newText(shelfGroup.get(), std::to_string(n), p.x, p.y + 60, INIT.fontName, 25);
+    count->setFillColor(kCountColour);
+    counts[static_cast<size_t>(i - 1)] = count;
   }
 
   makeFlying(static_cast<int>(engine::random(1, 10)), 710, 420);

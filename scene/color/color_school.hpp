@@ -21,6 +21,8 @@ class ColorSchool final : public LessonFrame {
 
   // The lesson's colours, in their order.
   static const std::vector<schoolThings::Paint>& colourTable();
+  // The question for the colour called `colour`.
+  static std::string questionText(const std::string& colour);
 
   // The thing to paint.
   struct Request {
