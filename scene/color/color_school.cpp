@@ -197,4 +197,10 @@ std::optional<Move> ColorSchool::nextMove() const { return tapWhileOpen(answerRo
 
 std::optional<Move> ColorSchool::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(pots, 1)); }
 
+LessonFrame::Sight ColorSchool::sight() const {
+  Sight s;
+  for (const auto& p : pots) s.judged.push_back(p.paint);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeColorSchool() { return std::make_unique<ColorSchool>(); }

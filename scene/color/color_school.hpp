@@ -56,6 +56,8 @@ class ColorSchool final : public LessonFrame {
   void actionBrush(size_t i, double x, double y);
 
   std::optional<Move> nextMove() const override;
+  // The paints, which the child tells apart by their colour.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

@@ -193,6 +193,7 @@ LessonFrame::Sight ChoiceCountAmong::sight() const {
   Sight s = AnswerCardLesson::sight();
   s.shown.push_back(shelf->image);
   for (const auto& t : things) s.counted.push_back(t.picture);
+  if (kind == Kind::colour) s.judged = s.counted;
   return s;
 }
 

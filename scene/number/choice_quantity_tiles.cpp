@@ -166,6 +166,7 @@ LessonFrame::Sight QuantityTiles::sight() const {
   Sight s;
   if (board_) s.shown.push_back(board_);
   for (const auto& t : tiles_) s.counted.push_back(t.face);
+  if (usesColour()) s.judged = s.counted;
   return s;
 }
 

@@ -189,7 +189,9 @@ PixelBox pixelsOf(const engine::Bounds& b, int margin) {
           whole(std::ceil(b.yMax)) + margin};
 }
 
-Coverage::Coverage(const engine::DisplayObject& o, PixelBox box, bool faded) : box_(box) {
+Coverage::Coverage(const engine::DisplayObject& o, PixelBox box, bool faded)
+    : box_(clipped(box, {-kWidth, -kHeight, 2 * kWidth, 2 * kHeight})) {
+  // What lies further off the screen than a screen's width or height is not looked at.
   if (box_.empty()) {
     box_ = {};
     return;

@@ -53,7 +53,8 @@ PixelBox pixelsOf(const engine::Bounds& b, int margin = 0);
 
 // How much of each pixel of a box an object covers, 0 to 1, drawn alone with its subtree and cut by the masks
 // of its ancestors. `faded` counts the fading of the object and its ancestors; otherwise only the pixels' own
-// opacity counts (the shape of a text's letters, whatever its alpha).
+// opacity counts (the shape of a text's letters, whatever its alpha). The box is cut to within a screen's width
+// and height of the screen.
 class Coverage {
  public:
   Coverage(const engine::DisplayObject& o, PixelBox box, bool faded);
