@@ -310,12 +310,13 @@ const classQuestion::QuestionBar* barOf(const engine::DisplayObject& t) {
 }
 
 // The plate a text is written on: the last thing drawn before it under the middle of its letters, in its own
-// group (or the group around a group of texts alone, an outlined text); none when that is a backdrop over half
-// the screen or more. Its box is the part of it that is drawn (its picture's see-through margins left out).
+// group (or the group around a group of texts alone, an outlined text); none when that is a backdrop over
+// nearly all the screen. Its box is the part of it that is drawn (its picture's see-through margins left out).
 struct Frame {
   engine::Bounds box;
   std::string name;
 };
+constexpr double kBackdrop = 0.9;
 
 bool onlyTexts(const engine::DisplayObject& o) {
   if (!o.isGroup()) return o.kind() == engine::Kind::text;
@@ -336,7 +337,7 @@ std::optional<Frame> frameOf(const engine::Text& text, const std::vector<Object>
     if (o->kind() == engine::Kind::text || !within(o.get(), group) || !o->effectivelyVisible()) continue;
     if (Coverage(*o, {cx, cy, cx + 1, cy + 1}, false).at(cx, cy) < 0.5) continue;
     const engine::Bounds drawn = Coverage(*o, pixelsOf(o->screenBounds(), 1), false).inked(0.5);
-    if (drawn.isEmpty() || drawn.width() * drawn.height() >= 0.5 * kWidth * kHeight) return std::nullopt;
+    if (drawn.isEmpty() || drawn.width() * drawn.height() >= kBackdrop * kWidth * kHeight) return std::nullopt;
     return Frame{drawn, lessonSight::describe(o.get())};
   }
   return std::nullopt;

@@ -84,6 +84,24 @@ TEST_P(ScreenTexts, TheOtherAppsCatalogue) {
   expectReadable("the other-apps catalogue", 1);
 }
 
+// The dialog's question moved past the right edge of its panel runs out of its frame.
+class SpoiledScreen : public LessonTest {};
+
+TEST_F(SpoiledScreen, ADialogsQuestionPastItsPanelRunsOutOfItsFrame) {
+  engine::scenes().gotoScene("scene.title");
+  rt->advance(3000);
+  app::onKeyEvent({"back", "up"});
+  rt->advance(1000);
+  ASSERT_TRUE(script.object.showAlert);
+  ASSERT_TRUE(lessonPixels::checkScreenTexts(*rt).empty());
+  script.object.showAlert->message->x += 250;
+  bool found = false;
+  for (const auto& p : lessonPixels::checkScreenTexts(*rt))
+    found |= p.find("text 'Do you want to exit?'") != std::string::npos &&
+             p.find("runs out of its frame, picture images/bg/bg_alert.png") != std::string::npos;
+  EXPECT_TRUE(found);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTexts,
                          ::testing::Values(Shape{800, 480}, Shape{1024, 768}, Shape{1920, 1080}, Shape{2400, 1080}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
