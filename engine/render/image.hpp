@@ -62,5 +62,8 @@ SDL_Surface* decodePicture(const std::string& fullPath, int maxWidth, int maxHei
 std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide);
 // A labelled stand-in picture of w x h pixels for something that failed to load.
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h);
+// The picture's shape in white: every pixel white with the picture's own alpha, made from its pixels when a
+// renderer first asks. The same picture gives the same silhouette while anything holds it; null for null.
+std::shared_ptr<const Image> silhouetteOf(const std::shared_ptr<const Image>& picture);
 
 }  // namespace engine

@@ -25,6 +25,10 @@ constexpr double kHearts = 500, kDemoHearts = 0;
 
 }  // namespace
 
+std::string ChoiceShapeObject::questionText(const std::string& kind) {
+  return "Tap all of the items shaped like a " + kind + ". ";
+}
+
 const std::array<std::string, 4>& ChoiceShapeObject::kinds() {
   static const std::array<std::string, 4> k{"rectangle", "square", "triangle", "circle"};
   return k;
@@ -95,7 +99,7 @@ void ChoiceShapeObject::build() {
   for (size_t i = 0; i < things.size(); ++i)
     onTap(things[i].picture, [this, i] { finder_->tap(i); }, [this, i] { return isClick(i); });
 
-  question.text = "Tap all of the items shaped like a " + targetKind + ". ";
+  question.text = questionText(targetKind);
   question.file = "voice_choice_shape_object";
   question.file2 = classLearn::Piece("shapes", targetKind);
 }

@@ -1,5 +1,6 @@
 #include "scene/size/length_thing.hpp"
 
+#include "class/lesson/backing.hpp"
 #include "class/classFunction/names.hpp"
 #include "engine/mask.hpp"
 #include "class/lesson/draw.hpp"
@@ -106,6 +107,7 @@ std::vector<Thing> lay(engine::Group& content, const PairDraw& draw) {
     t.group->x = kLeftEnd + t.group->width() / 2;
     t.group->y = rows[i];
     t.group->setAlpha(0);
+    lessonKit::backThing(t.group);
   }
   return things;
 }

@@ -1,6 +1,7 @@
 #include "scene/size/weight_balance.hpp"
 
 #include "class/classFunction/names.hpp"
+#include "class/lesson/backing.hpp"
 #include "engine/random.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
 
@@ -73,7 +74,10 @@ void WeightLesson::build() {
     for (size_t i = 0; i < 2; ++i) pieces[i].isCorrect = (i == heavier) == (asked == 1);
   }
   balance->setItemAB(pieces[0].picture, pieces[1].picture);
-  for (auto& p : pieces) p.restY = p.picture->y;
+  for (auto& p : pieces) {
+    p.restY = p.picture->y;
+    lessonKit::backThing(p.picture);
+  }
   buildLesson();
 }
 

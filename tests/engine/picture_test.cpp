@@ -3,6 +3,7 @@
 
 #include "engine/log.hpp"
 #include "engine/picture.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/png_size.hpp"
 #include "engine/render/screenshot_series.hpp"
 #include "tests/engine/render_fixture.hpp"
@@ -293,4 +294,28 @@ TEST_F(Pictures, ScreenshotSeriesNumbersItsFilesAndKeepsNamesInsideTheFolder) {
   EXPECT_EQ(shots.save("../../etc/x y"), dir + "/shots/002-.._.._etc_x_y.png");
   EXPECT_EQ(pngSize(dir + "/shots/002-.._.._etc_x_y.png"), (PixelSize{800, 480}));
   EXPECT_EQ(shots.count(), 2);
+}
+
+// A silhouette is the picture's shape in white: each pixel white with the picture's own alpha; one picture
+// gives one silhouette while it is held.
+TEST_F(Pictures, ASilhouetteIsThePicturesShapeInWhite) {
+  writePng("shape.png", 3, 1, [](int x, int) {
+    const uint32_t px[] = {0xFFE53935u, 0x8010A020u, 0x00000000u};
+    return px[x];
+  });
+  auto img = imageFromFile(dir + "/shape.png");
+  ASSERT_TRUE(img);
+  auto s = silhouetteOf(img);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->width(), 3);
+  EXPECT_EQ(s->height(), 1);
+  EXPECT_EQ(silhouetteOf(img), s);
+  EXPECT_EQ(silhouetteOf(nullptr), nullptr);
+  SDL_Surface* surface = s->makeSurface();
+  ASSERT_TRUE(surface);
+  const auto* row = static_cast<const uint32_t*>(surface->pixels);
+  EXPECT_EQ(row[0], 0xFFFFFFFFu);
+  EXPECT_EQ(row[1], 0x80FFFFFFu);
+  EXPECT_EQ(row[2] >> 24, 0u);
+  SDL_FreeSurface(surface);
 }
