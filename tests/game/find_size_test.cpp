@@ -182,6 +182,9 @@ TEST_F(SizeQuiz, TwoItemsAreDrawnByTheirSizeClassAndOfOneClassTheSecondIsDrawnLa
       ++movedApart;
       EXPECT_GE(bigger.picture->xScale, biggerClass - 1e-9);
       EXPECT_LT(smaller.picture->xScale, smallerClass);
+      // Grown no further than the quiz draws a thing: 250 px on its box's longer side.
+      const double side = std::max(bigger.picture->width(), bigger.picture->height());
+      EXPECT_LE(bigger.picture->xScale, std::max(biggerClass, 250 / side) + 1e-9);
     }
     for (const auto& t : l->things) EXPECT_DOUBLE_EQ(t.picture->yScale, t.picture->xScale);
     leaveLesson();
