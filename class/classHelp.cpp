@@ -65,8 +65,7 @@ class ClipPlay {
   // No end report of the clip under way will act; the clip stops if it still plays on its channel.
   void cut() {
     ++generation_;
-    const engine::ChannelState c = engine::audio().channel(channel_ ? channel_ : 1);
-    if (channel_ && c.playing && sound_ && c.sound == sound_) engine::audio().stop(channel_);
+    if (channel_) classFunction::stopOwnSound(channel_, {sound_});
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "class/classQuestion.hpp"
 
 #include "class/classFunction/cleanup.hpp"
+#include "class/classFunction/sound.hpp"
 #include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
 #include "engine/random.hpp"
@@ -203,10 +204,15 @@ void QuestionBar::playPiece(int n) {
   engine::audio().play(piece(n), std::move(o));
 }
 
+void QuestionBar::stopOwnVoice() {
+  // Channel 2 is shared: once the bar's voice has ended, it may carry the voice of the scene that came after.
+  if (audioChannel) classFunction::stopOwnSound(*audioChannel, {audio, audio2, audio3, audio4});
+}
+
 void QuestionBar::stop() {
   isPlay = false;
   classLearn::mascotAction("default");
-  if (audioChannel) engine::audio().stop(*audioChannel);
+  stopOwnVoice();
   if (bitmapText_) {
     // This builder cancels every timer of the bar, bulbs included, and starts with fresh lists.
     classFunction::cancelAllTimers(timers_);
@@ -219,7 +225,7 @@ void QuestionBar::stop() {
 void QuestionBar::end(void (*cancelTables)(QuestionBar&)) {
   if (removed()) return;
   cancelPendingStart();
-  if (audioChannel) engine::audio().stop(*audioChannel);
+  stopOwnVoice();
   for (engine::Sound* s : {&audio, &audio2, &audio3, &audio4})
     if (*s) engine::audio().dispose(*s);
   cancelTables(*this);

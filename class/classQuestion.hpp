@@ -63,13 +63,13 @@ class QuestionBar : public BarBase {
   // Starts the chasing lights: pattern 1, 2 or 3, or a random one of the three when absent; any other value
   // starts nothing. A valid pattern replaces the one running: every bulb goes dark first.
   void startLight(std::optional<int> pattern = std::nullopt);
-  // Silences the bar: not playing, the mascot resting, its channel stopped (once it has sounded), the pending
-  // start cancelled. The bitmap-text bar also cancels its bulbs and every delayed start.
+  // Silences the bar: not playing, the mascot resting, its channel stopped while the bar's own voice plays
+  // there, the pending start cancelled. The bitmap-text bar also cancels its bulbs and every delayed start.
   void stop() override;
   // The same end as removeObject.
   void removeStory();
-  // The bar's end: the pending start cancelled, its channel stopped, its clips freed, its bulbs and timers
-  // cancelled and the bar removed. Nothing may be called on it afterwards.
+  // The bar's end: the pending start cancelled, its channel stopped while the bar's own voice plays there, its
+  // clips freed, its bulbs and timers cancelled and the bar removed. Nothing may be called on it afterwards.
   void removeObject();
   // The length of all pieces together; nothing when voices were off at build.
   std::optional<double> getPlayDurationAudio() const { return audioLength; }
@@ -86,6 +86,8 @@ class QuestionBar : public BarBase {
   void playPiece(int n);
   const engine::Sound& piece(int n) const;
   void setBulb(int n, bool on);
+  // Stops the bar's channel, only while one of the bar's own pieces plays there.
+  void stopOwnVoice();
   // The end of removeObject and removeStory; cancelTables ends the timers and transitions.
   void end(void (*cancelTables)(QuestionBar&));
 

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr double kRemoveAfterHide = 500;
+// The counts are written dark brown on their white badges, so that they read (the engine writes white).
+constexpr engine::Color kCountColour = engine::Color::rgb255(93, 64, 55);
 
 engine::Point itemPlace(int i) {
   if (i <= 5) return {125.0 + (i - 1) * 135, 80};
@@ -29,6 +31,16 @@ engine::Point itemPlace(int i) {
 }
 
 std::string itemPicture(int i) { return "images/achivement/" + std::to_string(i) + ".png"; }
+
+// The greeting and the two second lines one of which follows it, in the shared sound cache.
+constexpr const char* kGreeting = "reward_congratulations_you_got_a_reward";
+constexpr const char* kSecondLines[] = {"reward_pick_an_item_you_love",
+                                        "reward_tap_on_the_box_to_receive_a_random_item"};
+
+engine::Sound shared(const char* key) {
+  const auto* s = INIT.audio.find(key);
+  return s ? *s : engine::Sound{};
+}
 
 }  // namespace
 
@@ -68,8 +80,9 @@ void AchivementScene::create(const std::any& params) {
     badge->y = p.y + 60;
     badge->setScale(0.35);
     auto n = static_cast<long long>(classFunction::achivementCount(INIT.localData, i));
-    counts[static_cast<size_t>(i - 1)] =
-        engine::newText(shelfGroup.get(), std::to_string(n), p.x, p.y + 60, INIT.fontName, 25);
+    auto count = engine::newText(shelfGroup.get(), std::to_string(n), p.x, p.y + 60, INIT.fontName, 25);
+    count->setFillColor(kCountColour);
+    counts[static_cast<size_t>(i - 1)] = count;
   }
 
   makeFlying(static_cast<int>(engine::random(1, 10)), 710, 420);
@@ -166,14 +179,19 @@ void AchivementScene::popItem(size_t i) {
 
 void AchivementScene::voices() {
   if (!classFunction::isSwitchOn(INIT.options, "isAudioVoice")) return;
-  const auto* greeting = INIT.audio.find("reward_congratulations_you_got_a_reward");
+  const auto* greeting = INIT.audio.find(kGreeting);
   if (!greeting) return;
   engine::audio().play(*greeting, {.channel = 2, .onComplete = [](const engine::AudioCompletion& c) {
     if (!c.completed) return;
-    const char* next = engine::random(1, 2) == 1 ? "reward_pick_an_item_you_love"
-                                                  : "reward_tap_on_the_box_to_receive_a_random_item";
+    const char* next = kSecondLines[engine::random(1, 2) - 1];
     if (const auto* s = INIT.audio.find(next)) engine::audio().play(*s, {.channel = 2});
   }, .owner = view});
+}
+
+void AchivementScene::silenceGreeting() {
+  // Only the greeting's own lines: channel 2 may already carry something else. A greeting stopped says no
+  // second line.
+  classFunction::stopOwnSound(2, {shared(kGreeting), shared(kSecondLines[0]), shared(kSecondLines[1])});
 }
 
 void AchivementScene::openGiftBox() {
@@ -246,6 +264,8 @@ void AchivementScene::hide(engine::ScenePhase phase) {
   if (phase == engine::ScenePhase::will) {
     if (emitter_) emitter_->stop();
     classFunction::clearTables(sounds_, timers_, transitions_);
+    // The greeting must not go on over the scene that comes next.
+    silenceGreeting();
     return;
   }
   engine::after(kRemoveAfterHide, [] { engine::scenes().removeScene("scene.achivement", INIT.shouldRecycle); });

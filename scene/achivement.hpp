@@ -44,6 +44,8 @@ class AchivementScene : public StreetScene {
   void land(bool keepVisible);
   engine::Point targetOf(int number) const;
   void voices();
+  // Stops the greeting, or its second line, while it still plays.
+  void silenceGreeting();
   void popItem(size_t i);
 
   bool isView_ = false;

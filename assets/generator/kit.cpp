@@ -56,6 +56,13 @@ Canvas shelf(const Entry& e) {
       c.fill(s, Rgba::hex(i % 2 ? 0xfff3e0 : 0xef5350));
     }
   }
+  // One back wall between the sides, from the top compartment to the floor of the lowest: behind the planks
+  // and beside the compartments nothing of what stands behind the shelf shows through.
+  double y1 = 0;
+  for (const auto& b : boxes) y1 = std::max(y1, b[3]);
+  Path wall;
+  wall.rect(side, y0, w - 2 * side, y1 - y0);
+  c.fill(wall, kBack.shade(-0.08f));
   // The frame: two sides down to the floor and a top rail.
   Path frame;
   frame.roundRect(0, y0 - std::min(22.0, y0), side + 4, h - (y0 - std::min(22.0, y0)), 8);

@@ -75,6 +75,18 @@ int playAudioVoice(SoundCache& cache, const std::string& fileName, AudioOptions 
   return channel;
 }
 
+bool stopOwnSound(int channel, std::initializer_list<engine::Sound> own) {
+  engine::Audio& a = engine::audio();
+  const engine::ChannelState c = a.channel(channel);
+  if (!c.playing || !c.sound) return false;
+  for (engine::Sound s : own)
+    if (s && s == c.sound) {
+      a.stop(channel);
+      return true;
+    }
+  return false;
+}
+
 void playAudioMusic() {
   if (!isSwitchOn(INIT.options, "isAudioMusic") || engine::audio().isPlaying(kMusicChannel)) return;
   playMusicTrack();

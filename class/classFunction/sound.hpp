@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ std::optional<int> playAudioEffect(SoundCache& cache, const std::string& fileNam
 // stopped). Returns the channel (2 unless one was given), also when voices are off; then nothing is loaded
 // or stopped.
 int playAudioVoice(SoundCache& cache, const std::string& fileName, AudioOptions options = {});
+// Stops the channel only while it plays one of these sounds (null ones are skipped): a channel that has gone on
+// to another part's sound, or to the next scene's, is left alone. True when it stopped.
+bool stopOwnSound(int channel, std::initializer_list<engine::Sound> own);
 // Starts the endless music on channel 1 when music is on and channel 1 is idle: a track drawn from
 // "au_music1" to "au_music4" of INIT.audio, then, each time one plays to its end, another drawn the same way
 // (it may be the same). A stopped track ends the chain; so does a drawn track that is missing or empty,

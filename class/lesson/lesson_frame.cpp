@@ -145,6 +145,8 @@ void LessonFrame::hide(engine::ScenePhase phase) {
     demoDeferred_ = false;
     if (row_.removeAllOnHide) plimbTransition::removeAll();
     classFunction::clearTables(sounds, timers, transitions);
+    // The question is this lesson's voice: it must not go on over the scene that comes next.
+    if (bar) bar->stop();
     if (emitter) emitter->stop();
     // The countdown calls back into this visit: a lesson left by any road must not demonstrate after it.
     stopIdle();

@@ -8,8 +8,8 @@
 // A visit, untouched: will-show shows the overlay and the lock; 1500 ms after did-show the question bar slides
 // down (500 ms) and the idle timer is armed; when the bar arrives the lock goes and the question is said
 // 500 ms later; 40 s without a touch-down, the lesson demonstrates its solution. A solve praises, counts once
-// and calls the scene changer once; will-hide cancels everything the lesson started; 1000 ms after did-hide
-// the scene asks to be removed.
+// and calls the scene changer once; will-hide cancels everything the lesson started and silences its question;
+// 1000 ms after did-hide the scene asks to be removed.
 #pragma once
 
 #include <functional>

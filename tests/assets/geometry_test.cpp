@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/generator/manifest.hpp"
 #include "tests/assets/picture.hpp"
 
 using testpics::load;
@@ -135,6 +136,37 @@ TEST(Geometry, ShelfBoardsLieUnderEveryCompartment) {
   Picture divider = load("images/shelf/shelf800_2.png");
   ASSERT_TRUE(divider.ok());
   EXPECT_GT(divider.coverage(0, 0, divider.w, 3), 0.9) << "a divider's top edge is the floor above it";
+}
+
+// Between its sides, from its top compartment down to the floor of its lowest, a shelf is solid: no strip between
+// two levels, nor beside a compartment, lets the street behind it show through.
+TEST(Geometry, EveryShelfIsSolidBetweenItsSidesFromTopToLowestFloor) {
+  std::vector<std::string> errors;
+  int shelves = 0;
+  for (const gen::Entry& e : gen::loadManifest(VENDARO_MANIFEST_DIR, errors)) {
+    if (e.str("draw") != "shelf") continue;
+    ++shelves;
+    const gen::Json& boxes = e.recipe.at("compartments");
+    int x0 = e.width, y0 = e.height, y1 = 0;
+    for (const auto& b : boxes) {
+      x0 = std::min(x0, b[0].get<int>());
+      y0 = std::min(y0, b[1].get<int>());
+      y1 = std::max(y1, b[3].get<int>());
+    }
+    Picture p = load(e.output);
+    ASSERT_TRUE(p.ok()) << e.output;
+    // The sides are as wide as the room left of the compartments.
+    const int side = x0;
+    int open = 0, first = -1;
+    for (int y = y0; y < y1; ++y)
+      if (p.coverage(side, y, p.w - side, y + 1, 250) < 1) {
+        ++open;
+        if (first < 0) first = y;
+      }
+    EXPECT_EQ(open, 0) << e.output << " shows through in " << open << " rows, the first at y " << first;
+  }
+  for (const std::string& err : errors) ADD_FAILURE() << err;
+  EXPECT_GE(shelves, 9);
 }
 
 TEST(Geometry, TheMascotsCartShowsWhatLiesInItsBasket) {

@@ -301,28 +301,6 @@ TEST_F(NameEntry, BackAndOkWithNoLettersDoNothing) {
 
 namespace {
 
-// Plays the oracle's moves in whatever lesson is on screen until it celebrates.
-bool solveCurrentLesson(LessonTest& t, engine::Runtime& rt) {
-  for (int step = 0; step < 60; ++step) {
-    double end = rt.now() + 60000;
-    LessonFrame* l = nullptr;
-    while (rt.now() < end) {
-      l = dynamic_cast<LessonFrame*>(engine::scenes().currentScene());
-      if (l && (l->phase() == LessonPhase::open || l->phase() == LessonPhase::celebrating)) break;
-      rt.runFrame();
-    }
-    if (!l) return false;
-    if (l->phase() == LessonPhase::celebrating) return true;
-    if (l->phase() != LessonPhase::open) return false;
-    auto m = t.awaitMove();
-    if (!m) return false;
-    if (m->path.empty()) tapObject(*m->object);
-    else drag(m->path);
-    rt.runFrame();
-  }
-  return false;
-}
-
 class MainRoad : public Front {};
 
 TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARestart) {
@@ -331,7 +309,7 @@ TEST_F(MainRoad, TenCountedSolvesBringTheRewardWhoseCountIsSavedAndSurvivesARest
   engine::scenes().gotoScene(first.scene);
   for (int solved = 1; solved <= 10; ++solved) {
     std::string scene = engine::scenes().currentSceneName();
-    ASSERT_TRUE(solveCurrentLesson(*this, *rt)) << "lesson " << solved << " (" << scene << ") was not solved";
+    ASSERT_TRUE(solveOnScreen()) << "lesson " << solved << " (" << scene << ") was not solved";
     ASSERT_TRUE(advanceUntil([&] { return engine::scenes().currentSceneName() != scene; }, 30000));
     if (solved < 10) {
       EXPECT_EQ(INIT.numberPlayedScene, solved);

@@ -306,19 +306,43 @@ TEST_F(QuestionBarTest, AStartThatFiresWhileTheQuestionPlaysDoesNothing) {
   EXPECT_EQ(plays, 1);
 }
 
-TEST_F(QuestionBarTest, StopBeforeTheBarSoundedLeavesChannelTwoAloneAfterwardsItCutsIt) {
-  auto bar = barOnStage(threePieces());
-  otherVoiceOnChannel2(5000);
-  bar->stop();
-  EXPECT_TRUE(audio().isPlaying(2)) << "never sounded: no channel to stop";
-  audio().stop(2);
-  bar->play();
-  rt->advanceTo(3000);
-  ASSERT_FALSE(bar->isPlay);
-  otherVoiceOnChannel2(5000);
-  bar->stop();
-  EXPECT_FALSE(audio().isPlaying(2)) << "once sounded, every stop cuts channel 2";
-  EXPECT_EQ(audioLines(2).back(), "stop ch2 answers/correct_cool @3000");
+// Channel 2 is shared with the mascot and with the scene that comes after the lesson: a stop, and the bar's end,
+// cut it only while one of the bar's own pieces plays there.
+TEST_F(QuestionBarTest, StopAndTheEndCutChannelTwoOnlyWhileTheBarsOwnVoicePlaysThere) {
+  const std::pair<const char*, void (*)(QuestionBar&)> ends[] = {
+      {"stop", [](QuestionBar& b) { b.stop(); }},
+      {"removeObject", [](QuestionBar& b) { b.removeObject(); }},
+      {"removeStory", [](QuestionBar& b) { b.removeStory(); }}};
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    {
+      auto bar = barOnStage(threePieces());
+      otherVoiceOnChannel2(5000);
+      end(*bar);
+      EXPECT_TRUE(audio().isPlaying(2)) << "the bar never sounded";
+      audio().stop(2);
+    }
+    {
+      auto bar = barOnStage(threePieces());
+      bar->play();
+      rt->advance(3000);  // its three pieces have been said
+      ASSERT_FALSE(bar->isPlay);
+      otherVoiceOnChannel2(5000);
+      end(*bar);
+      EXPECT_TRUE(audio().isPlaying(2)) << "the bar's voice had ended: channel 2 carries another";
+      EXPECT_EQ(audio().channel(2).key, INIT.audioPath + "answers/correct_cool");
+      audio().stop(2);
+    }
+    {
+      auto bar = barOnStage(threePieces());
+      bar->play();
+      rt->advance(1600);  // its second piece plays
+      ASSERT_TRUE(audio().isPlaying(2));
+      end(*bar);
+      EXPECT_FALSE(audio().isPlaying(2)) << "the bar's own voice plays on";
+      EXPECT_EQ(audioLines(2).back().rfind("stop ch2 numbers/3 @", 0), 0u) << audioLines(2).back();
+    }
+  }
 }
 
 TEST_F(QuestionBarTest, AnotherPartStoppingChannelTwoEndsTheChain) {

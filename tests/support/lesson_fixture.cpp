@@ -166,6 +166,27 @@ void LessonTest::play(const Move& m) {
   engine::headless::drag(m.path);
 }
 
+bool LessonTest::solveOnScreen() {
+  for (int step = 0; step < 60; ++step) {
+    double end = rt->now() + 60000;
+    LessonFrame* l = nullptr;
+    while (rt->now() < end) {
+      l = lesson();
+      if (l && (l->phase() == LessonPhase::open || l->phase() == LessonPhase::celebrating)) break;
+      rt->runFrame();
+    }
+    if (!l) return false;
+    if (l->phase() == LessonPhase::celebrating) return true;
+    if (l->phase() != LessonPhase::open) return false;
+    auto m = awaitMove();
+    if (!m) return false;
+    if (m->path.empty()) tapObject(m->object);
+    else engine::headless::drag(m->path);
+    rt->runFrame();
+  }
+  return false;
+}
+
 double LessonTest::clipLength(const std::string& key) {
   auto s = classFunction::cachedSound(INIT.audio, key + INIT.fileNameAudio);
   return static_cast<double>(engine::audio().duration(s));

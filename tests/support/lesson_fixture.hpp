@@ -67,6 +67,8 @@ class LessonTest : public GameTest {
  protected:
   // Plays a move of the lesson's oracle: a tap, or a drag along its path.
   void play(const Move& m);
+  // Plays the oracle's moves in whatever lesson is on screen until it celebrates; false when it gets stuck.
+  bool solveOnScreen();
   // The length in ms of a clip of the generated tree ("numbers/3"), as the game reads it.
   double clipLength(const std::string& key);
 };
