@@ -61,7 +61,7 @@ const std::array<Category, 6>& categories() {
       build("schools", {{"blackboard", 280, 220, 3}, {"crayon", 213, 250, 1, "crayon1"},
                         {"chalk", 250, 130, 1},      {"gluestick", 110, 260, 1}, {"pen", 258, 260, 1},
                         {"sharpener", 210, 170, 1},  {"stapler", 270, 150, 1},   {"worldglobe", 230, 280, 3},
-                        {"clock", 223, 260, 2},      {"book", 220, 260, 2},      {"calculator", 190, 260, 2},
+                        {"clock", 223, 260, 2},      {"book", 220, 260, 2},      {"calculator", 260, 260, 2},
                         {"compasses", 200, 270, 1},  {"eraser", 250, 83, 1},     {"ink", 190, 230, 1},
                         {"notebook", 220, 260, 2},   {"pencil", 260, 260, 1},    {"ruler", 260, 76, 2},
                         {"schoolbag", 254, 260, 3},  {"scissors", 260, 256, 1}}),

@@ -141,6 +141,18 @@ std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPat
   return size;
 }
 
+std::optional<AlphaPlane> decodedAlpha(const std::string& fullPath) {
+  SDL_Surface* s = decodeFile(fullPath);
+  if (!s) return std::nullopt;
+  AlphaPlane plane{s->w, s->h, std::vector<uint8_t>(size_t(s->w) * size_t(s->h))};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) plane.alpha[size_t(y) * size_t(s->w) + size_t(x)] = uint8_t(row[x] >> 24);
+  }
+  SDL_FreeSurface(s);
+  return plane;
+}
+
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h) {
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);

@@ -87,6 +87,31 @@ TEST_F(Pictures, PathsLeavingTheResourceFolderAreRefused) {
   EXPECT_TRUE(newImage(&rt->stage(), "inside.png")->loaded());
 }
 
+TEST_F(Pictures, CoverageCountsThePixelsAtLeastHalfOpaqueAndBoxesThem) {
+  // A 10 x 10 block, one pixel just opaque enough far from it, one just too faint, the rest clear.
+  writePng("images/cover.png", 40, 30, [](int x, int y) -> uint32_t {
+    if (x >= 5 && x < 15 && y >= 10 && y < 20) return 0xFF336699u;
+    if (x == 30 && y == 2) return 0x80FFFFFFu;
+    if (x == 35 && y == 25) return 0x7FFFFFFFu;
+    return 0x00FFFFFFu;
+  });
+  std::optional<PictureCoverage> c = pictureCoverage("images/cover.png");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->width, 40);
+  EXPECT_EQ(c->height, 30);
+  EXPECT_EQ(c->opaque, 101);
+  EXPECT_EQ(c->box, (Bounds{5, 2, 31, 20}));
+  writePng("images/clear.png", 8, 8, [](int, int) { return 0x00000000u; });
+  std::optional<PictureCoverage> clear = pictureCoverage("images/clear.png");
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->opaque, 0);
+  EXPECT_TRUE(clear->box.isEmpty());
+  // Nothing to measure: a missing file, a refused path, a file that is no picture.
+  std::ofstream(dir + "/images/text.png") << "this is not a picture, just some text long enough";
+  for (const char* none : {"images/gone.png", "../images/cover.png", "images/text.png"})
+    EXPECT_FALSE(pictureCoverage(none)) << none;
+}
+
 TEST_F(Pictures, EveryResourceAskedForIsRecordedWithWhetherItWasFound) {
   writeSolid("images/here.png", 4, 4, 0xFFFFFFFF);
   newImage(nullptr, "images/here.png");
