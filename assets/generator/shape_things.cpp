@@ -716,7 +716,8 @@ Canvas oblongThing(const Entry& e) {
   return c;
 }
 
-// "thing": a three-cornered thing through the corners "points", given about the picture's centre.
+// "thing": a three-cornered thing through the corners "points", laid as the lessons lay their triangle over
+// the picture: the middle of the corners' box on the picture's centre, or "lift" px above it.
 Canvas threeCorneredThing(const Entry& e) {
   Canvas c(e.width, e.height);
   const auto& all = threeCorneredThings();
@@ -724,8 +725,10 @@ Canvas threeCorneredThing(const Entry& e) {
   const Json points = e.recipe.value("points", Json::array());
   if (it == all.end() || points.size() != 3) return c;
   Corners t;
-  for (size_t i = 0; i < 3; ++i)
-    t[i] = {e.width / 2.0 + points[i].at(0).get<double>(), e.height / 2.0 + points[i].at(1).get<double>()};
+  for (size_t i = 0; i < 3; ++i) t[i] = {points[i].at(0).get<double>(), points[i].at(1).get<double>()};
+  const Box b = boxOf(t);
+  const double dx = e.width / 2.0 - (b.x0 + b.x1) / 2, dy = e.height / 2.0 - e.num("lift") - (b.y0 + b.y1) / 2;
+  for (Pt& p : t) p = {p.x + dx, p.y + dy};
   it->second(c, t);
   return c;
 }

@@ -59,8 +59,8 @@ std::vector<ShapeThing> shapeThings() {
 }
 
 // The ideal shape fitted to a w x h picture: a circle as wide as the picture's shorter side on its centre, a
-// rectangle or a square filling it, a triangle through the corners the lessons lay over the picture (about its
-// centre).
+// rectangle or a square filling it, a triangle through the corners the lessons lay over the picture (given
+// about its centre).
 struct Ideal {
   std::string kind;
   double w, h;
@@ -149,8 +149,11 @@ TEST(ShapeThings, EveryThingThatStandsForAShapeIsThatShapeAndFillsItsBox) {
     ASSERT_TRUE(p.ok()) << "not generated";
     Ideal ideal{t.kind, static_cast<double>(p.w), static_cast<double>(p.h), {}};
     if (t.kind == "triangle") {
+      // Where the lessons lay the triangle: the middle of its box on the picture's centre, or lifted above it.
       ASSERT_GE(t.triangle, 1);
-      ideal.corners = shapeKit::triangleCorners(t.triangle);
+      const auto& corners = shapeKit::triangleCorners(t.triangle);
+      const engine::Point middle = shapeKit::middleOf(corners);
+      for (const auto& c : corners) ideal.corners.push_back({c.x - middle.x, c.y - middle.y - shapeKit::triangleLift(t.triangle)});
     }
     if (t.kind == "circle" || t.kind == "square") {
       EXPECT_LE(std::abs(p.w - p.h), kMaxSkew * std::max(p.w, p.h)) << p.w << " x " << p.h << " is not square";
