@@ -49,7 +49,7 @@ const std::array<Category, 6>& categories() {
                       {"cereal", 260, 219, 3},    {"cheese", 260, 223, 1},    {"chicken", 251, 260, 3},
                       {"coffee", 258, 260, 2},    {"egg", 195, 260, 1},       {"fish", 260, 177, 2},
                       {"hamburger", 247, 260, 2}, {"hotdog", 260, 225, 1},    {"icecream", 131, 260, 1, "ice-cream"},
-                      {"juice", 171, 260, 2},     {"milk", 93, 280, 2},       {"sandwich", 260, 230, 2},
+                      {"juice", 171, 260, 2},     {"milk", 93, 280, 2},       {"sandwich", 245, 245, 2},
                       {"chocolate", 260, 256, 2}, {"cookie", 260, 254, 1},    {"salad", 260, 205, 3},
                       {"water", 150, 230, 2},     {"pizza", 209, 260, 3}}),
       build("fruits", {{"melon", 228, 260, 3},     {"papaya", 190, 260, 3},    {"apple", 256, 274, 2},
