@@ -142,7 +142,7 @@ std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPat
 }
 
 std::optional<AlphaPlane> decodedAlpha(const std::string& fullPath) {
-  SDL_Surface* s = decodeFile(fullPath);
+  SDL_Surface* s = decodePicture(fullPath, kLargestPictureSide, kLargestPictureSide);
   if (!s) return std::nullopt;
   AlphaPlane plane{s->w, s->h, std::vector<uint8_t>(size_t(s->w) * size_t(s->h))};
   for (int y = 0; y < s->h; ++y) {

@@ -62,7 +62,7 @@ SDL_Surface* decodePicture(const std::string& fullPath, int maxWidth, int maxHei
 // just arrived.
 std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide);
 // The alpha of the picture file at fullPath, one byte a pixel row by row, with its size; nothing when the file
-// is missing or does not decode. Reads the file afresh.
+// is missing, does not decode, or is longer than kLargestPictureSide on a side. Reads the file afresh.
 struct AlphaPlane {
   int width = 0, height = 0;
   std::vector<uint8_t> alpha;
