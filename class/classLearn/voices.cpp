@@ -10,6 +10,7 @@
 #include "class/classCharacter.hpp"
 #include "class/init.hpp"
 #include "engine/runtime.hpp"
+#include "engine/scene_manager.hpp"
 
 namespace classLearn {
 
@@ -49,12 +50,21 @@ void freeIfUnheld(ModuleState& st, uint64_t id) {
   engine::audio().dispose(engine::Sound{id});
 }
 
-// A sentence being said: its pieces in order, the clips it holds, and the piece now playing.
+// A sentence being said: its pieces in order, the clips it holds, the piece now playing, and the scene that says
+// it.
 struct Sentence {
   std::vector<std::string> keys;
   std::vector<engine::Sound> clips;
   size_t next = 0;
+  const engine::Scene* scene = nullptr;
+  std::string sceneName;
 };
+
+// Whether the scene that began the sentence is still the one on screen.
+bool saidInItsScene(const Sentence& s) {
+  const auto& sm = engine::scenes();
+  return sm.currentScene() == s.scene && sm.currentSceneName() == s.sceneName;
+}
 
 void finishSentence(const std::shared_ptr<Sentence>& sentence) {
   mascotAction("default");
@@ -63,7 +73,8 @@ void finishSentence(const std::shared_ptr<Sentence>& sentence) {
   state().sentences -= 1;
 }
 
-// Plays the sentence's next piece on channel 3; every end, played out or stopped, moves on to the next.
+// Plays the sentence's next piece on channel 3; every end, played out or stopped, moves on to the next, but a
+// piece stopped once another scene has taken over ends the sentence: a leaving lesson says nothing over the next.
 void sayNextPiece(const std::shared_ptr<Sentence>& sentence) {
   if (sentence->next >= sentence->clips.size()) {
     finishSentence(sentence);
@@ -72,7 +83,10 @@ void sayNextPiece(const std::shared_ptr<Sentence>& sentence) {
   engine::Sound clip = sentence->clips[sentence->next++];
   engine::PlayOptions o;
   o.channel = kExplanationChannel;
-  o.onComplete = [sentence](const engine::AudioCompletion&) { sayNextPiece(sentence); };
+  o.onComplete = [sentence](const engine::AudioCompletion& end) {
+    if (!end.completed && !saidInItsScene(*sentence)) sentence->next = sentence->clips.size();
+    sayNextPiece(sentence);
+  };
   engine::audio().play(clip, std::move(o));
 }
 
@@ -115,6 +129,8 @@ VoiceTime learnCompare(std::optional<std::string> name) { return learnVoice(std:
 VoiceTime learnMultiVoice(const std::vector<Piece>& pieces) {
   if (!voicesOn()) return {};
   auto sentence = std::make_shared<Sentence>();
+  sentence->scene = engine::scenes().currentScene();
+  sentence->sceneName = engine::scenes().currentSceneName();
   double time = 0;
   for (const Piece& p : pieces) {
     std::string key = keyOf(p.type, p.learn);

@@ -8,6 +8,7 @@
 #include "class/classAutoRun.hpp"
 #include "class/classGotoScene.hpp"
 #include "class/classLayerButton.hpp"
+#include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
 #include "engine/scene_manager.hpp"
@@ -85,6 +86,16 @@ class SceneChangeTest : public LessonTest {
     tapObject(menu.btMenu);
   }
   void nextLessonByTheMenu() { tapObject(menuOfAnOpenLesson().btNext); }
+  // Home by the menu while the lesson is in the middle of a sentence of three pieces on channel 3.
+  void lessonToTitleMidSentence() {
+    for (const char* colour : {"red", "blue"}) setSoundLength(std::string("colors/") + colour, 3000);
+    setSoundLength("learns/it_s", 3000);
+    auto& menu = menuOfAnOpenLesson();
+    classLearn::learnMultiVoice({{"learns", "it_s"}, {"colors", "red"}, {"colors", "blue"}});
+    ASSERT_TRUE(audio().isPlaying(3));
+    rt->advance(500);
+    tapObject(menu.btMenu);
+  }
 
  protected:
   void SetUp() override {
@@ -139,6 +150,23 @@ class SceneChangeTest : public LessonTest {
   std::vector<std::string> playingAtCreate;
   size_t logAtCreate = 0;
 };
+
+// Home by the menu in the middle of a sentence: the change cuts the piece being said, and the sentence ends there;
+// none of its later pieces is said over the title.
+TEST_F(SceneChangeTest, ASentenceCutByASceneChangeSaysNoMoreOfItself) {
+  lessonToTitleMidSentence();
+  if (HasFatalFailure()) return;
+  auto& sm = engine::scenes();
+  ASSERT_TRUE(advanceUntil([&] { return !sm.changing() && sm.currentSceneName() == kTitle; }, 30000));
+  rt->advance(kWatch);
+  const auto all = audioLog();
+  std::vector<std::string> ch3;
+  for (const auto& e : all)
+    if (e.channel == 3 && e.event == engine::AudioEvent::play) ch3.push_back(e.key);
+  ASSERT_FALSE(ch3.empty());
+  EXPECT_EQ(ch3, std::vector<std::string>{"learns/it_s"}) << "a later piece was said: " << ch3.back();
+  EXPECT_FALSE(audio().isPlaying(3));
+}
 
 class SceneChanges : public SceneChangeTest, public ::testing::WithParamInterface<Change> {};
 
@@ -246,6 +274,9 @@ TEST_P(SceneChanges, NothingOfTheLeavingSceneReachesTheNewOne) {
       break;
     }
     case Next::title:
+      for (const auto& e : sinceCreate(engine::AudioEvent::play))
+        EXPECT_NE(e.channel, 3) << "the title hears a voice of the lesson that left: " << e.key;
+      EXPECT_FALSE(audio().isPlaying(3));
       EXPECT_FALSE(INIT.layerAutoRun->armed());
       EXPECT_TRUE(audio().isPlaying(1)) << "the music plays on";
       EXPECT_NE(title()->boardItem, firstBoardItem) << "the item board changes its item after 4 s";
