@@ -17,10 +17,12 @@ const LessonRow ChoiceCountNumberItemRow{.scene = "scene.count.choice_count_numb
 namespace {
 
 const wideShelf::Layout kShelf{.sx = 0.5, .sy = 0.47, .x = 440, .y = 240, .cellWidth = 80, .cellHeight = 60};
-// 22 things, none on the leftmost slot of the top and middle levels.
+// 22 things, none on the leftmost slot of the top and middle levels: the board hangs over the first, the think
+// button stands on the second.
 constexpr int kThings = 22;
 constexpr int kSlots = 24;
-const int kEmptySlots[] = {1, 9};
+constexpr int kHintSlot = 9;
+const int kEmptySlots[] = {1, kHintSlot};
 constexpr double kThingScale = 0.25;
 constexpr double kNumeralScale = 0.2;
 constexpr double kBoardX = 100;
@@ -40,7 +42,7 @@ std::vector<int> freeSlots() {
 }  // namespace
 
 ChoiceCountAmong::ChoiceCountAmong(Kind k, std::optional<int> count, std::optional<std::string> targetName)
-    : AnswerCardLesson(k == Kind::colour ? ChoiceCountNumberColorRow : ChoiceCountNumberItemRow, kFlightMargin),
+    : AnswerCardLesson(k == Kind::colour ? ChoiceCountNumberColorRow : ChoiceCountNumberItemRow, kFlightMargin, kHintSlot),
       kind(k),
       fixedCount_(count),
       fixedTarget_(std::move(targetName)) {}
@@ -186,7 +188,6 @@ void ChoiceCountAmong::teardown() {
 
 LessonFrame::Sight ChoiceCountAmong::sight() const {
   Sight s = AnswerCardLesson::sight();
-  s.shown.push_back(shelf->image);
   for (const auto& t : things) s.counted.push_back(t.picture);
   return s;
 }

@@ -11,13 +11,15 @@ namespace {
 
 constexpr double kCopyScale = 0.25;
 constexpr double kBoardX = 620;
+// The copies take slots 1 to 10 at most, the top two levels: the think button stands at the left of the bottom one.
+constexpr int kHintSlot = 11;
 // The child's card flies as long as its number is said and this much more.
 constexpr double kFlightMargin = 100;
 
 }  // namespace
 
 ChoiceCountNumber::ChoiceCountNumber(std::optional<int> count, std::optional<std::string> foodName)
-    : AnswerCardLesson(ChoiceCountNumberRow, kFlightMargin), fixedCount_(count), fixedFood_(std::move(foodName)) {}
+    : AnswerCardLesson(ChoiceCountNumberRow, kFlightMargin, kHintSlot), fixedCount_(count), fixedFood_(std::move(foodName)) {}
 
 void ChoiceCountNumber::build() {
   food = fixedFood_ ? dataImage::getFood(*fixedFood_) : dataImage::getItemFromCate("foods");
@@ -64,7 +66,6 @@ void ChoiceCountNumber::teardown() {
 
 LessonFrame::Sight ChoiceCountNumber::sight() const {
   Sight s = AnswerCardLesson::sight();
-  s.shown.push_back(shelf->image);
   s.counted.insert(s.counted.end(), copies.begin(), copies.end());
   return s;
 }

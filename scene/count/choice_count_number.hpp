@@ -18,7 +18,6 @@ class ChoiceCountNumber final : public AnswerCardLesson {
   explicit ChoiceCountNumber(std::optional<int> count = std::nullopt, std::optional<std::string> food = std::nullopt);
 
   std::optional<dataImage::CatalogueItem> food;
-  std::shared_ptr<classShelf::Shelf> shelf;
   std::vector<std::shared_ptr<engine::Picture>> copies;  // copy i on slot i
 
   Sight sight() const override;
