@@ -16,8 +16,8 @@ const SendBack kWrongWay{.rest = 1000, .pause = 1000, .time = 500};
 
 }  // namespace
 
-AnswerCardLesson::AnswerCardLesson(const LessonRow& row, double flightMargin, int hintSlot)
-    : LessonFrame(row), flightMargin_(flightMargin), hintSlot_(hintSlot) {}
+AnswerCardLesson::AnswerCardLesson(const LessonRow& row, double flightMargin, HintPlace hint)
+    : LessonFrame(row), flightMargin_(flightMargin), hint_(hint) {}
 
 void AnswerCardLesson::buildBoard(double boardX) {
   board = countKit::newCountBoard(*content, boardX);
@@ -40,7 +40,8 @@ void AnswerCardLesson::buildExtras() {
   for (const auto& p : hintPoints()) points->emplace_back(p);
   help = classHelp::addHelpCount(points);
   stage->add(help);
-  if (const auto* slot = shelf ? shelf->getSlotXY(hintSlot_) : nullptr) placeAt(*help->btHelp, {slot->x, slot->y});
+  if (const auto* slot = shelf ? shelf->getSlotXY(hint_.slot) : nullptr)
+    placeAt(*help->btHelp, {slot->x, slot->y + hint_.dy});
 }
 
 void AnswerCardLesson::tapped(size_t i) {

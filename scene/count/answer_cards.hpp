@@ -19,6 +19,12 @@
 
 class AnswerCardLesson : public LessonFrame {
  public:
+  // Where the think button stands: on a slot of the shelf that every draw leaves empty, moved up or down by dy
+  // (design units) to clear what hangs over or rises into that slot.
+  struct HintPlace {
+    int slot;
+    double dy = 0;
+  };
   // Card 1 is right, 2 and 3 decoys; its maxScale is its scale on the board.
   struct Card : answerRow::NumeralCard {
     bool isFlag = true;  // false once it has landed as the right answer
@@ -41,15 +47,14 @@ class AnswerCardLesson : public LessonFrame {
   Sight sight() const override;
 
  protected:
-  // flightMargin: ms the child's card flies beyond the length of its spoken number; hintSlot: the shelf's slot,
-  // left empty by every draw, that the think button stands on.
-  AnswerCardLesson(const LessonRow& row, double flightMargin, int hintSlot);
+  // flightMargin: ms the child's card flies beyond the length of its spoken number.
+  AnswerCardLesson(const LessonRow& row, double flightMargin, HintPlace hint);
 
   // The board at (boardX, 90) with k as its hidden numeral, in content; build() calls it after the shelf.
   void buildBoard(double boardX);
   // The three cards: k and two other values of 1 to 10, dealt to 260, 460 and 660 in the controls group.
   void buildCards();
-  // The think button on the hint slot of the shelf, counting hintPoints() in rows, above everything.
+  // The think button on its place on the shelf, counting hintPoints() in rows, above everything.
   void buildExtras() override;
   // Where the things to count stand on the stage, after the content has been placed.
   virtual std::vector<engine::Point> hintPoints() const = 0;
@@ -66,6 +71,6 @@ class AnswerCardLesson : public LessonFrame {
   void right(Solver who);
 
   double flightMargin_;
-  int hintSlot_;
+  HintPlace hint_;
   Flight flight{*this};
 };
