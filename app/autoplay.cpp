@@ -1,5 +1,6 @@
 #include "app/autoplay.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -57,8 +58,10 @@ void onDidShow(const std::string& name) {
     std::printf("lesson %s: %s in %.1f s\n", s.scene.c_str(), howItEnded(s.scene).c_str(), (now - s.since) / 1000);
     ++s.report.lessons;
     lessonLog().clear();
-    s.played.insert(s.scene);
-    if (s.untilAllPlayed && s.played.size() >= lessonScenes().size()) {
+    // Only the map's lessons count towards the whole map: a draft opened by name is played on top of them.
+    const auto& map = lessonScenes();
+    if (std::find(map.begin(), map.end(), s.scene) != map.end()) s.played.insert(s.scene);
+    if (s.untilAllPlayed && s.played.size() >= map.size()) {
       engine::runtime().quit();
       return;
     }

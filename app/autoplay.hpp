@@ -18,8 +18,9 @@ struct AutoplayReport {
 };
 
 // Starts watching the scene changes and pressing Play on the title (never on another scene); call before the
-// run. With untilAllPlayed the run ends once every lesson has ended at least once. waitingScene names a scene
-// opened by name that waits for a person (no lesson): it is never reported stuck.
+// run. With untilAllPlayed the run ends once every lesson of the map has ended at least once (a draft opened
+// by name does not count towards them). waitingScene names a scene opened by name that waits for a person
+// (no lesson): it is never reported stuck.
 void startAutoplay(bool untilAllPlayed = false, const std::string& waitingScene = "");
 // Checks for a scene that has stayed current too long; call once the run has ended.
 AutoplayReport finishAutoplay();

@@ -13,8 +13,8 @@
 #include "app/config.hpp"
 #include "app/monkey.hpp"
 #include "app/run_log.hpp"
+#include "app/start.hpp"
 #include "class/lesson/lesson_frame.hpp"
-#include "class/startup.hpp"
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
@@ -28,6 +28,7 @@
 #include "engine/scene_manager.hpp"
 #include "engine/sdl/real_loop.hpp"
 #include "engine/sdl/window.hpp"
+#include "engine/stop_signals.hpp"
 #include "scene/registry.hpp"
 
 #ifndef VENDARO_DEFAULT_ASSETS
@@ -67,6 +68,7 @@ void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o, const std:
   auto wallStart = std::chrono::steady_clock::now();
   double end = o.seconds ? *o.seconds * 1000 : 0;
   while (!rt.quitRequested() && (!o.seconds || rt.nextFrameTime() <= end + 1e-9)) {
+    if (engine::endRunOnStopSignal(rt)) break;
     if (beforeFrame) {
       beforeFrame();
       if (rt.quitRequested()) break;
@@ -81,6 +83,8 @@ void runHeadless(engine::Runtime& rt, const engine::LaunchOptions& o, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before SDL starts anything, so that SIGTERM and SIGINT end the run as a quit does.
+  engine::catchStopSignals();
   engine::LaunchParse parsed = engine::parseLaunchOptions(argc, argv);
   if (!parsed.ok()) {
     std::fprintf(stderr, "vendaro: %s\n%s", parsed.error.c_str(), engine::launchUsage("vendaro").c_str());
@@ -102,9 +106,13 @@ int main(int argc, char** argv) {
   engine::setResourceDir(o.assetsDir.empty() ? engine::defaultAssetsDir(VENDARO_DEFAULT_ASSETS, executableDir(),
                                                                          VENDARO_INSTALLED_ASSETS)
                                              : o.assetsDir);
-  if (!o.documentsDir.empty()) {
-    std::filesystem::create_directories(o.documentsDir);
-    engine::files::setFolder(engine::files::Base::documents, o.documentsDir);
+  if (!o.documentsDir.empty()) engine::files::setFolder(engine::files::Base::documents, o.documentsDir);
+  if (std::string why; !engine::files::prepareDocuments(&why)) {
+    // A folder named on the command line is a bad argument; with none named, the environment gives no usable
+    // folder (no home, and the private temporary one refused).
+    std::fprintf(stderr, "vendaro: %s%s\n", o.documentsDir.empty() ? "" : "--documents: ", why.c_str());
+    if (o.documentsDir.empty()) std::fprintf(stderr, "vendaro: name a documents folder with --documents DIR\n");
+    return o.documentsDir.empty() ? 1 : 2;
   }
   if (!o.platform.empty()) engine::device::setPlatformName(o.platform);
   engine::render::ScreenshotSeries shots(o.screenshotsDir);
@@ -188,7 +196,7 @@ int main(int argc, char** argv) {
     };
 
     // INIT, the alert dialog and the back key, and the splash.
-    app::startUp(o);
+    app::startGame(o);
 
     rt.systemEvent("applicationStart");
     if (o.headless) runHeadless(rt, o, beforeFrame);

@@ -60,13 +60,6 @@ Source sourceOf(const engine::Group& group, const engine::DisplayObject& object,
 
 }  // namespace
 
-long wholeBetween(double lo, double hi) {
-  if (lo > hi) std::swap(lo, hi);
-  double first = std::ceil(lo), last = std::floor(hi);
-  if (first > last) return std::lround((lo + hi) / 2);
-  return static_cast<long>(engine::random(static_cast<int64_t>(first), static_cast<int64_t>(last)));
-}
-
 Emitter::Emitter(const EmitterOptions& options)
     : name(options.name),
       particleImages(heartPictures()),
@@ -86,7 +79,7 @@ void Emitter::emit(const std::shared_ptr<engine::Group>& group, const std::share
                    double flightRange, Origin origin) {
   if (!isActive || !object || object->removed() || !group || group->removed()) return;
   double angle = static_cast<double>(engine::random(0, 359));
-  double distance = static_cast<double>(wholeBetween(flightRange - 0.3 * flightRange, flightRange + 0.3 * flightRange));
+  double distance = static_cast<double>(engine::wholeBetween(flightRange - 0.3 * flightRange, flightRange + 0.3 * flightRange));
   Source from = sourceOf(*group, *object, origin);
   engine::Point v = VecFromAngleFixed(angle, distance);
   engine::Point target{from.position.x + v.x, from.position.y + v.y};
@@ -104,8 +97,8 @@ void Emitter::emit(const std::shared_ptr<engine::Group>& group, const std::share
     particle->rotation = angle;
     flight.easing = engine::Ease::outQuad;
   } else {
-    particle->x += static_cast<double>(wholeBetween(-from.w / 2, from.w / 2));
-    particle->y += static_cast<double>(wholeBetween(-from.h / 2, from.h / 2));
+    particle->x += static_cast<double>(engine::wholeBetween(-from.w / 2, from.w / 2));
+    particle->y += static_cast<double>(engine::wholeBetween(-from.h / 2, from.h / 2));
     if (style == Style::effect3) {
       particle->rotation = angle;
       to.rotation = angle + 360;

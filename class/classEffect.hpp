@@ -87,10 +87,6 @@ class Emitter : public std::enable_shared_from_this<Emitter> {
 // Builds an emitter; particles are always the ten untinted heart pictures.
 std::shared_ptr<Emitter> createEmitter(const EmitterOptions& options = {});
 
-// A random whole number between two bounds that may be fractional: ceil(lo)..floor(hi), or the middle
-// rounded when no whole number lies between them.
-long wholeBetween(double lo, double hi);
-
 // For tests: the flights now running and whether a repeat is in the slot.
 size_t runningFlights();
 bool repeatRunning();

@@ -1,7 +1,11 @@
 #include "class/classQuestion.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "class/classFunction/cleanup.hpp"
 #include "class/classFunction/sound.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/classLearn/voices.hpp"
 #include "class/init.hpp"
 #include "engine/random.hpp"
@@ -15,6 +19,8 @@ constexpr int kBulbs = 68;
 constexpr int kVoiceChannel = 2;
 constexpr double kLightTick = 100;
 constexpr double kMissingQuestionLength = 1000;
+// The question is written centred here, and never smaller than the smallest size.
+constexpr double kTextX = 360, kTextY = 30, kSmallestText = 12;
 
 // X of bulbs 1..33 along the top, left to right.
 constexpr std::array<double, 33> kTopX{25,  58,  101, 143, 189, 232, 274,  319,  362,  403,  453,
@@ -85,8 +91,22 @@ void QuestionBar::build(const QuestionOptions& options) {
     lightOn.push_back(bulb);
   }
   // The bitmap-text builder makes the same text object: one font name, size, colour and place.
-  txt = engine::newText(this, options.text, 360, 30, INIT.fontName, options.fontSize);
+  txt = engine::newText(this, options.text, kTextX, kTextY, INIT.fontName,
+                        fittedTextSize(options.text, options.fontSize));
   txt->setFillColor(options.color);
+}
+
+engine::Bounds QuestionBar::innerFrame() const { return stageTransform().map(kInnerFrame); }
+
+double fittedTextSize(const std::string& text, double size) {
+  // The bar stands at x 0 on the stage, so the menu's button is in the bar's units as it is on the stage.
+  double right = kInnerFrame.xMax;
+  if (INIT.layerButton && INIT.layerButton->btShowView)
+    right = std::min(right, INIT.layerButton->btShowView->screenBounds().xMin);
+  // The line is centred: the nearer side sets the room.
+  const double room = 2 * std::min(kTextX - kInnerFrame.xMin, right - kTextX) - 2 * kTextMargin;
+  while (size > kSmallestText && engine::Text(text, INIT.fontName, size).width() > room) size = std::floor(size - 1);
+  return size;
 }
 
 void QuestionBar::loadVoice() {

@@ -73,6 +73,8 @@ class QuestionBar : public BarBase {
   void removeObject();
   // The length of all pieces together; nothing when voices were off at build.
   std::optional<double> getPlayDurationAudio() const { return audioLength; }
+  // The frame's inner panel on the stage, where the question is written.
+  engine::Bounds innerFrame() const;
 
   // Whether this bar was made by the bitmap-text builder.
   bool bitmapText() const { return bitmapText_; }
@@ -101,6 +103,14 @@ std::shared_ptr<QuestionBar> newQuestion(const QuestionOptions& options = {});
 // The bar's height on the stage once it has come down (its frame, 0 to 60): what a lesson shows must stand
 // below it.
 inline constexpr double kBarHeight = 60;
+
+// The frame's inner panel in the bar's units: the question is written inside it, at its usual size where it
+// fits, and smaller where it would run past the panel's sides or under the lesson menu's button.
+inline constexpr engine::Bounds kInnerFrame{22, 14, 696, 46};
+inline constexpr double kTextMargin = 8;
+// The size a question is written at: the largest, up to `size`, at which the whole line stays inside the inner
+// panel, a margin clear of its sides and of the lesson menu's button (as the menu stands when the bar is built).
+double fittedTextSize(const std::string& text, double size);
 
 // Bulb n (1..68) as (X, Y) of the double-size layout; it is centred at (X / 2, (Y - 10) / 2) in the bar.
 engine::Point bulbPosition(int n);

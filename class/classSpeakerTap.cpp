@@ -18,8 +18,8 @@ void listenForTaps(const std::shared_ptr<engine::DisplayObject>& object, std::fu
     bool ours = focused->has_value() && **focused == ev.id;
     if (ev.phase == engine::Phase::ended || ev.phase == engine::Phase::cancelled) {
       if (!ours) return true;
+      // The runtime gives the focus back itself once the touch has ended.
       focused->reset();
-      engine::runtime().releaseFocus(ev.id);
       if (ev.phase == engine::Phase::ended && open() && self->screenBounds().contains({ev.x, ev.y})) onTap();
       return true;
     }

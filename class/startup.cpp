@@ -14,7 +14,6 @@
 #include "engine/shapes.hpp"
 #include "engine/system_lifetime.hpp"
 #include "engine/text.hpp"
-#include "module/server.hpp"
 
 namespace app {
 namespace {
@@ -95,7 +94,6 @@ void m_function() {
 }
 
 void startUp(const engine::LaunchOptions& launch) {
-  outreach::setServerAddress(launch.server);
   std::string first = kFirstScene;
   afterSplash().edit() = kTitleScene;
   if (launch.scene == kFirstScene || launch.scene == kTestSplash) first = launch.scene;

@@ -20,9 +20,9 @@ inline constexpr const char* kTestSplash = "scene.publisherTest";
 inline constexpr const char* kTitleScene = "scene.title";
 
 // Runs the start-up in order: audio mixing with other apps, m_debug, m_init (with the launch's seed, when
-// given), m_script, m_function, then goes to "scene.publisher" with no transition. The launch's server
-// becomes the outreach services' address, and the scene it names (--scene) the splash's next scene; a
-// splash named there is the first scene itself.
+// given), m_script, m_function, then goes to "scene.publisher" with no transition. The scene the launch
+// names (--scene) becomes the splash's next scene; a splash named there is the first scene itself. (The
+// launch's server is handed to the outreach services by the executable, app/start.hpp.)
 void startUp(const engine::LaunchOptions& launch = {});
 // The scene the splash fades to when it has loaded everything: the title, or the scene the launch named.
 const std::string& sceneAfterSplash();

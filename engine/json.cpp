@@ -1,17 +1,92 @@
 #include "engine/json.hpp"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace engine {
+namespace {
+
+// Builds the decoded value from the parser's events. The library's own builder finds each new key by
+// searching the object's members one by one (quadratic in the keys of a record) and would build a document
+// of any depth; this one keeps an index of each open object's keys and refuses a container past
+// kMaxJsonDepth before anything is built of it.
+class Builder {
+ public:
+  using Members = Json::object_t::Container;
+
+  bool null() { return put(Json(nullptr)); }
+  bool boolean(bool v) { return put(Json(v)); }
+  bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
+  bool number_float(Json::number_float_t v, const Json::string_t&) { return put(Json(v)); }
+  bool string(Json::string_t& v) { return put(Json(std::move(v))); }
+  bool binary(Json::binary_t&) { return false; }  // JSON text holds none
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool key(Json::string_t& k) {
+    open_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  Json take() { return std::move(root_); }
+
+ private:
+  struct Open {
+    Json value;
+    std::unordered_map<std::string, size_t> places;  // an object's keys and their places among its members
+    std::string key;                                 // the key the next value of an object goes under
+  };
+
+  bool open(Json container) {
+    if (open_.size() >= size_t(kMaxJsonDepth)) return false;
+    open_.push_back(Open{std::move(container), {}, {}});
+    return true;
+  }
+
+  bool close() {
+    Json done = std::move(open_.back().value);
+    open_.pop_back();
+    return put(std::move(done));
+  }
+
+  bool put(Json v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return true;
+    }
+    Open& top = open_.back();
+    if (top.value.is_array()) {
+      top.value.get_ref<Json::array_t&>().push_back(std::move(v));
+      return true;
+    }
+    Members& members = top.value.get_ref<Json::object_t&>();
+    auto [place, fresh] = top.places.try_emplace(std::move(top.key), members.size());
+    if (fresh) members.emplace_back(place->first, std::move(v));
+    else members[place->second].second = std::move(v);
+    return true;
+  }
+
+  std::vector<Open> open_;
+  Json root_;
+};
+
+}  // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) return std::nullopt;
-  return j;
+  if (text.size() > kMaxJsonBytes) return std::nullopt;
+  Builder builder;
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  return builder.take();
 }
 
 std::string encodeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::optional<Json> readJson(std::string_view name, files::Base base) {
-  auto text = files::read(name, base);
+  auto text = files::read(name, base, kMaxJsonBytes);
   if (!text) return std::nullopt;
   return parseJson(*text);
 }

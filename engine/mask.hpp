@@ -14,15 +14,23 @@ namespace engine {
 
 class Image;
 
+// The largest side of a mask, in pixels: far more than any object of ours spans, and a bound on what one
+// mask may cost to decode and hold. A larger picture counts as missing.
+inline constexpr int kMaxMaskSide = 4096;
+
 class MaskImage {
  public:
   // The mask picture at path inside baseDir (the resource folder when empty). Only its header is read here.
   explicit MaskImage(const std::string& path, const std::string& baseDir = {});
+  // A mask made in memory, named for the log: width x height luminance values, row by row. One of no size,
+  // larger than kMaxMaskSide or with the wrong count of values counts as missing.
+  MaskImage(std::string name, int width, int height, std::vector<uint8_t> luminance);
   MaskImage(const MaskImage&) = delete;
   MaskImage& operator=(const MaskImage&) = delete;
 
   // False when the picture is missing; such a mask clips nothing.
   bool loaded() const { return coverage_ != nullptr; }
+  // The picture's path, or the name of a mask made in memory.
   const std::string& path() const { return path_; }
   // The picture's size in pixels, which is its size in the masked object's units.
   int width() const { return width_; }
@@ -33,6 +41,7 @@ class MaskImage {
   const std::shared_ptr<const Image>& coverage() const { return coverage_; }
 
  private:
+  void makeCoverage();
   std::string path_, file_;
   int width_ = 0, height_ = 0;
   std::shared_ptr<const Image> coverage_;
@@ -42,5 +51,7 @@ class MaskImage {
 
 // Makes a mask from a picture file (see MaskImage).
 std::shared_ptr<MaskImage> newMask(const std::string& path, const std::string& baseDir = {});
+// Makes a mask in memory (see MaskImage).
+std::shared_ptr<MaskImage> newMask(std::string name, int width, int height, std::vector<uint8_t> luminance);
 
 }  // namespace engine

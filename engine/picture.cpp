@@ -1,6 +1,8 @@
 #include "engine/picture.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 #include "engine/canvas.hpp"
 #include "engine/log.hpp"
@@ -45,6 +47,27 @@ void Picture::drawSelf(Canvas& canvas, const Affine& world, double alpha) const 
   if (!image_) return;
   Bounds src{0, 0, double(image_->width()), double(image_->height())};
   canvas.drawImage(image_, src, quadOf(world, localBox()), fill, alpha);
+}
+
+std::optional<PictureCoverage> pictureCoverage(const std::string& path, const std::string& baseDir) {
+  std::optional<std::string> file = resourcePath(path, baseDir);
+  std::error_code ec;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+  static std::map<std::string, std::optional<PictureCoverage>> known;
+  if (auto it = known.find(*file); it != known.end()) return it->second;
+  std::optional<PictureCoverage> c;
+  if (std::optional<AlphaPlane> plane = decodedAlpha(*file)) {
+    c = PictureCoverage{plane->width, plane->height};
+    for (int y = 0; y < plane->height; ++y)
+      for (int x = 0; x < plane->width; ++x) {
+        if (plane->alpha[size_t(y) * size_t(plane->width) + size_t(x)] < 128) continue;
+        ++c->opaque;
+        c->box = c->box.united({double(x), double(y), double(x + 1), double(y + 1)});
+      }
+  }
+  // The game's own pictures are few and never change while it runs.
+  if (known.size() < 1024) known.emplace(*file, c);
+  return c;
 }
 
 std::shared_ptr<Picture> newImage(Group* parent, const std::string& path, const std::string& baseDir) {

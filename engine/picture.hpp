@@ -1,7 +1,9 @@
 // Pictures: a picture file drawn at its natural size or stretched to a given size, tintable.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display.hpp"
@@ -51,6 +53,17 @@ std::shared_ptr<Picture> newImage(Group* parent, const std::string& path, const 
 // A picture stretched to w x h, optionally inside a parent.
 std::shared_ptr<Picture> newImageRect(Group* parent, const std::string& path, double w, double h,
                                       const std::string& baseDir = {});
+
+// What a picture file shows, in its own pixels: how many are at least half opaque and the box around them (empty
+// when none is). A picture's box can mislead about how much of it is seen: this does not.
+struct PictureCoverage {
+  int width = 0, height = 0;  // the file's size
+  int64_t opaque = 0;
+  Bounds box = Bounds::empty();
+};
+// The coverage of the picture at path inside baseDir (the resource folder when empty), decoded the first time it
+// is asked for and remembered; nothing when the file is missing, refused or does not decode.
+std::optional<PictureCoverage> pictureCoverage(const std::string& path, const std::string& baseDir = {});
 
 // Loads a picture file from path inside baseDir for any display object that draws one: records the request,
 // logs a miss when asked to, and gives null when the file is missing or refused.

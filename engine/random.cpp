@@ -1,5 +1,6 @@
 #include "engine/random.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -17,6 +18,13 @@ int64_t Random::range(int64_t m, int64_t n) {
   uint64_t v;
   do { v = gen_(); } while (v >= limit);
   return m + static_cast<int64_t>(v % span);
+}
+
+long wholeBetween(double lo, double hi) {
+  if (lo > hi) std::swap(lo, hi);
+  double first = std::ceil(lo), last = std::floor(hi);
+  if (first > last) return std::lround((lo + hi) / 2);
+  return static_cast<long>(random(static_cast<int64_t>(first), static_cast<int64_t>(last)));
 }
 
 }  // namespace engine

@@ -43,5 +43,8 @@ Random& rng();
 inline int64_t random(int64_t m, int64_t n) { return rng().range(m, n); }
 inline int64_t random(int64_t n) { return rng().upTo(n); }
 inline double random() { return rng().unit(); }
+// A whole number between two bounds that may be fractional: uniform in ceil(lo)..floor(hi), or the middle
+// rounded (no draw) when no whole number lies between them. The bounds may come in either order.
+long wholeBetween(double lo, double hi);
 
 }  // namespace engine

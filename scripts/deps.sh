@@ -17,9 +17,9 @@ packages=(
 # Extra tools only the test command needs: a virtual X server and a pointer driver for the window test;
 # clang for the fuzzers and for building with a second compiler, with its runtime libraries (libFuzzer and
 # the sanitizers), which clang only recommends; the speech recogniser and its US English model for the voice
-# check; GNU time for the memory a run took.
+# check, and the pitch tracker it measures the voice's pitch with; GNU time for the memory a run took.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us time)
+  packages+=(xvfb xauth xdotool clang libclang-rt-dev libpocketsphinx-dev pocketsphinx-en-us libaubio-dev time)
 fi
 
 missing=()

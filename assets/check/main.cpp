@@ -1,14 +1,16 @@
 // vendaro_voicecheck: how well a speech recogniser follows the generated voices.
 //
 //   vendaro_voicecheck --manifest DIR --assets DIR [--sample N] [--jobs N] [--worst N] [--every]
-//                      [--max-wer PERCENT] [--min-recognised PERCENT]
+//                      [--max-wer PERCENT] [--min-recognised PERCENT] [--min-pitch HZ]
 //
 // Every sentence clip (three words or more) is heard with the recogniser's language model and compared word by
 // word with what it should say; every clip of a set ("among": letters, numbers, items) is heard by the
 // recogniser limited to its set's words and must come out as itself. Prints the word error rate of the
 // sentences, the share of each set recognised and the worst sentences with what was heard. With --sample only
-// a fixed sample of N sentences is heard; with the two limits the run fails (exit 1) when the word error rate is
-// above the one or the share of letters, numbers and items recognised below the other.
+// a fixed sample of N sentences is heard. It also gives the pitch of the voice: the median, over every voiced
+// frame of the clips heard, of the pitch aubio's tracker finds. With the limits the run fails (exit 1) when the
+// word error rate is above --max-wer, the share of letters, numbers and items recognised below --min-recognised,
+// or the median pitch below --min-pitch.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -24,6 +26,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "assets/check/pitch.hpp"
 #include "assets/check/recogniser.hpp"
 #include "assets/check/speech.hpp"
 #include "assets/generator/manifest.hpp"
@@ -39,6 +42,7 @@ struct Options {
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   bool every = false;
   double maxWer = -1, minRecognised = -1;  // percent; below 0: no limit
+  double minPitch = -1;                     // Hz; below 0: no limit
 };
 
 // The sets the recognised share is required of.
@@ -47,7 +51,7 @@ const std::vector<std::string> kGatedSets = {"letters", "numbers", "items"};
 int usage() {
   std::fprintf(stderr,
                "usage: vendaro_voicecheck --manifest DIR --assets DIR [--sample N] [--jobs N] [--worst N] [--every]\n"
-               "                          [--max-wer PERCENT] [--min-recognised PERCENT]\n");
+               "                          [--max-wer PERCENT] [--min-recognised PERCENT] [--min-pitch HZ]\n");
   return 2;
 }
 
@@ -71,6 +75,7 @@ std::string choiceOf(const VoiceClip& clip, Recogniser& r, std::string& unknown)
 
 struct Heard {
   std::string text;
+  std::vector<float> pitches;  // of its voiced frames
   bool missing = false;
 };
 
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
       else if (args[i] == "--every") opt.every = true;
       else if (args[i] == "--max-wer") opt.maxWer = std::stod(value());
       else if (args[i] == "--min-recognised") opt.minRecognised = std::stod(value());
+      else if (args[i] == "--min-pitch") opt.minPitch = std::stod(value());
       else return usage();
     } catch (const std::exception&) {
       return usage();
@@ -178,6 +184,7 @@ int main(int argc, char** argv) {
           continue;
         }
         job.heard.text = recognisers[w]->hear(samples, job.grammar);
+        job.heard.pitches = voicedPitches(samples);
       }
     });
   for (std::thread& t : pool) t.join();
@@ -187,7 +194,9 @@ int main(int argc, char** argv) {
   std::vector<SentenceHeard> sentenceResults;
   std::vector<WordHeard> wordResults;
   size_t missing = 0;
+  std::vector<float> pitches;
   for (const Job& job : jobs) {
+    pitches.insert(pitches.end(), job.heard.pitches.begin(), job.heard.pitches.end());
     if (job.heard.missing) {
       ++missing;
       std::fprintf(stderr, "voicecheck: %s is missing or unreadable\n", job.clip->output.c_str());
@@ -196,6 +205,7 @@ int main(int argc, char** argv) {
     else wordResults.push_back(judgeWord(*job.clip, job.heard.text));
   }
   Figures f = tally(sentenceResults, wordResults);
+  PitchFigures pitch = pitchFigures(std::move(pitches));
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   if (opt.every) {
@@ -222,6 +232,9 @@ int main(int argc, char** argv) {
   }
   double gated = f.recognised(kGatedSets);
   std::printf("letters, numbers and items together: %.1f%% recognised\n", 100 * gated);
+  std::printf("pitch: median %.1f Hz over %zu voiced frames of %zu clips (a tenth of them below %.1f Hz, a tenth above "
+              "%.1f Hz)\n",
+              pitch.median, pitch.frames, jobs.size() - missing, pitch.low, pitch.high);
   std::vector<SentenceHeard> bad = worst(sentenceResults, opt.worst);
   std::printf("the %zu worst-heard sentences:\n", bad.size());
   for (const SentenceHeard& s : bad)
@@ -237,6 +250,10 @@ int main(int argc, char** argv) {
   if (opt.minRecognised >= 0 && 100 * gated < opt.minRecognised) {
     std::printf("FAILED: %.1f%% of the letters, numbers and items were recognised, fewer than %.1f%%\n", 100 * gated,
                 opt.minRecognised);
+    pass = false;
+  }
+  if (opt.minPitch >= 0 && (pitch.frames == 0 || pitch.median < opt.minPitch)) {
+    std::printf("FAILED: the median pitch %.1f Hz is below %.1f Hz\n", pitch.median, opt.minPitch);
     pass = false;
   }
   if (missing) std::printf("FAILED: %zu clips are missing\n", missing);

@@ -65,6 +65,7 @@ Registry& recipes() {
     registerLength(*reg);
     registerTeaching(*reg);
     registerFlatThings(*reg);
+    registerShapeThings(*reg);
     registerOutreach(*reg);
     registerRetired(*reg);
     registerDrafts(*reg);

@@ -41,6 +41,7 @@ void registerColour(Registry& r);
 void registerLength(Registry& r);
 void registerTeaching(Registry& r);
 void registerFlatThings(Registry& r);
+void registerShapeThings(Registry& r);
 void registerOutreach(Registry& r);
 void registerRetired(Registry& r);
 void registerDrafts(Registry& r);

@@ -18,13 +18,25 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// The voice every clip is spoken in unless its entry says otherwise ("speaker", "pitch", "pace"): flite's
-// clearest speaker by what a speech recogniser follows of the whole manifest, raised by kPitch cents and slowed
-// by kPace (1: its own pace) for a friendlier tone. Two semitones up and 5% slower are heard as well as its own
-// voice; more of either is heard worse.
-constexpr const char* kSpeaker = "rms";
-constexpr double kPitch = 200;
-constexpr double kPace = 1.05;
+// The narrator every clip is spoken in unless its entry says otherwise ("speaker", "pitch", "pace"): flite's
+// woman's voice, unhurried for a young child, kept as clear to a speech recogniser as it can be (assets/check
+// measures both the clarity and the pitch over the whole manifest).
+//
+// The voice is made a little deeper and warmer by playing it kTimbre cents lower, by resampling, which moves its
+// resonances down with its pitch; flite speaks it that much higher and quicker to begin with, so that what is
+// heard has a median pitch of kPitchHz, moves by about kSpreadHz around it and runs kPace times as long as
+// flite's own pace. Its consonants are then lifted a little: a gentle treble shelf, and a soft compander that
+// raises the quiet sounds by a few decibels and leaves the loud ones. At its own resonances the voice is heard
+// much worse (a quarter of the words wrong rather than a sixth); deeper is heard better still but sounds like
+// another person, and a wider spread of pitch is heard worse.
+constexpr const char* kSpeaker = "slt";
+constexpr double kTimbre = -150;
+constexpr double kPitchHz = 190, kSpreadHz = 41;
+constexpr double kPace = 1.25;
+// The quiet kept before the first sound of a clip and after its last.
+constexpr double kBreathBefore = 0.1, kBreathAfter = 0.1;
+const std::vector<std::string> kClarity = {"treble", "+6", "3500", "compand", "0.002,0.08", "6:-60,-45,-30,-20,0,-10",
+                                           "-4"};
 
 std::string num(double v) {
   char buf[32];
@@ -289,54 +301,81 @@ Made music(const Entry& e, const std::string& out, const std::string& tmp) {
 
 bool encodeClip(const std::string& wav, const std::string& outPath, Made& made) { return encode(wav, outPath, made); }
 
-WavStats readWav(const std::string& path) {
-  WavStats st;
+WavSamples loadWav(const std::string& path) {
+  WavSamples w;
   std::ifstream in(path, std::ios::binary);
   char hdr[12];
-  if (!in.read(hdr, 12) || std::string(hdr, 4) != "RIFF" || std::string(hdr + 8, 4) != "WAVE") return st;
+  if (!in.read(hdr, 12) || std::string(hdr, 4) != "RIFF" || std::string(hdr + 8, 4) != "WAVE") return w;
   uint32_t rate = 0;
   uint16_t channels = 0, bits = 0;
   while (in) {
     char id[4];
     uint32_t size = 0;
-    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) return st;
+    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) return w;
     std::string name(id, 4);
     if (name == "fmt ") {
       std::vector<char> fmt(size);
-      if (size < 16 || !in.read(fmt.data(), size)) return st;
+      if (size < 16 || !in.read(fmt.data(), size)) return w;
       std::memcpy(&channels, &fmt[2], 2);
       std::memcpy(&rate, &fmt[4], 4);
       std::memcpy(&bits, &fmt[14], 2);
     } else if (name == "data") {
-      if (!rate || !channels || (bits != 16 && bits != 32)) return st;
+      if (!rate || !channels || (bits != 16 && bits != 32)) return w;
       // sox may write a data size of its own; trust what the file holds.
-      std::vector<char> data(size);
-      in.read(data.data(), size);
-      size_t bytes = static_cast<size_t>(in.gcount());
+      std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      data.resize(std::min<size_t>(data.size(), size));
       size_t width = bits / 8u;
-      size_t frames = bytes / (width * channels);
-      st.ms = 1000.0 * static_cast<double>(frames) / rate;
-      double peak = 0;
-      for (size_t i = 0; i + width <= frames * width * channels; i += width) {
-        double v;
+      size_t frames = data.size() / (width * channels);
+      w.rate = rate;
+      w.channels = channels;
+      w.samples.resize(frames * channels);
+      for (size_t i = 0; i < w.samples.size(); ++i) {
         if (width == 2) {
           int16_t x;
-          std::memcpy(&x, &data[i], 2);
-          v = x / 32768.0;
+          std::memcpy(&x, &data[i * 2], 2);
+          w.samples[i] = static_cast<float>(x / 32768.0);
         } else {
           int32_t x;
-          std::memcpy(&x, &data[i], 4);
-          v = x / 2147483648.0;
+          std::memcpy(&x, &data[i * 4], 4);
+          w.samples[i] = static_cast<float>(x / 2147483648.0);
         }
-        peak = std::max(peak, std::abs(v));
       }
-      st.peak = peak;
-      return st;
+      return w;
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }
   }
+  return w;
+}
+
+WavStats readWav(const std::string& path) {
+  WavSamples w = loadWav(path);
+  WavStats st;
+  if (!w.rate) return st;
+  st.ms = 1000.0 * w.seconds();
+  for (float v : w.samples) st.peak = std::max(st.peak, static_cast<double>(std::abs(v)));
   return st;
+}
+
+std::optional<std::pair<double, double>> speechSpan(const WavSamples& w, double quiet) {
+  if (!w.rate || !w.channels) return std::nullopt;
+  // The loudest sample of each 5 ms block; speech is a run of four blocks above the quiet level.
+  const size_t block = std::max<size_t>(1, w.rate / 200), run = 4;
+  const size_t frames = w.samples.size() / w.channels, blocks = (frames + block - 1) / block;
+  std::vector<bool> loud(blocks);
+  for (size_t i = 0; i < w.samples.size(); ++i)
+    if (std::abs(w.samples[i]) > quiet) loud[i / w.channels / block] = true;
+  std::optional<size_t> first, last;
+  size_t inRun = 0;
+  for (size_t b = 0; b < blocks; ++b) {
+    inRun = loud[b] ? inRun + 1 : 0;
+    if (inRun < run) continue;
+    if (!first) first = b + 1 - run;
+    last = b + 1;
+  }
+  if (!first) return std::nullopt;
+  auto at = [&](size_t b) { return static_cast<double>(std::min(b * block, frames)) / w.rate; };
+  return std::make_pair(at(*first), at(*last));
 }
 
 std::string missingSoundTools() {
@@ -344,6 +383,13 @@ std::string missingSoundTools() {
   for (const char* tool : {"flite", "sox", "lame"})
     if (!haveProgram(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
   return missing;
+}
+
+std::optional<std::pair<double, double>> keptSpan(const WavSamples& spoken) {
+  auto span = speechSpan(spoken);
+  if (!span) return std::nullopt;
+  return std::make_pair(std::max(0.0, span->first - kBreathBefore),
+                        std::min(spoken.seconds(), span->second + kBreathAfter));
 }
 
 Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tmpDir) {
@@ -354,17 +400,27 @@ Made makeVoice(const Entry& e, const std::string& outPath, const std::string& tm
     return made;
   }
   if (words[0] == '-') words = " " + words;  // never read as an option
-  std::string raw = tmpDir + "/raw.wav", clean = tmpDir + "/clean.wav";
-  if (!run({"flite", "-voice", e.str("speaker", kSpeaker), "--setf", "duration_stretch=" + num(e.num("pace", kPace)),
-            "-o", raw, "-t", words},
+  std::string raw = tmpDir + "/raw.wav", shaped = tmpDir + "/shaped.wav", clean = tmpDir + "/clean.wav";
+  // The entry's "pitch" raises the voice by that many cents, its "pace" stretches it.
+  const double speed = std::pow(2.0, kTimbre / 1200), raise = std::pow(2.0, e.num("pitch", 0) / 1200);
+  if (!run({"flite", "-voice", e.str("speaker", kSpeaker), "--setf",
+            "duration_stretch=" + num(e.num("pace", kPace) * speed), "--setf",
+            "int_f0_target_mean=" + num(kPitchHz * raise / speed), "--setf",
+            "int_f0_target_stddev=" + num(kSpreadHz * raise / speed), "-o", raw, "-t", words},
            made))
     return made;
-  // Raise the pitch, trim the silence the synthesiser leaves at both ends, keep a breath of it, and bring the
-  // level up; repeatably (-R), so that the same words always make the same clip.
-  std::vector<std::string> argv = {"sox", "-R", raw, "-r", "22050", clean};
-  if (double cents = e.num("pitch", kPitch); cents != 0) argv.insert(argv.end(), {"pitch", num(cents)});
-  argv.insert(argv.end(), {"silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse", "pad",
-                           "0.03", "0.06", "norm", "-1"});
+  // Deepen and lift the consonants, repeatably (-R), so that the same words always make the same clip.
+  std::vector<std::string> argv = {"sox", "-R", raw, "-r", "22050", shaped, "speed", num(speed)};
+  argv.insert(argv.end(), kClarity.begin(), kClarity.end());
+  if (!run(argv, made)) return made;
+  // Trim the silence the synthesiser leaves at both ends, keeping a breath around the speech, then bring the
+  // level up.
+  auto kept = keptSpan(loadWav(shaped));
+  if (!kept) {
+    made.error = "the synthesiser said nothing";
+    return made;
+  }
+  argv = {"sox", "-R", shaped, clean, "trim", num(kept->first), num(kept->second - kept->first), "norm", "-1"};
   if (!run(argv, made)) return made;
   encode(clean, outPath, made);
   return made;

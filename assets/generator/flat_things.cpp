@@ -1,6 +1,7 @@
 // Square things seen flat-on, as a child sees a square: the face of a gift, of a cardboard box, of a die, a
-// waffle or a cracker from above, each filling its picture so that a square laid over it fits; and the two
-// catalogue things the shape lessons count among the squares, a toast sandwich and a jigsaw, square too.
+// waffle or a cracker from above, a window, each filling its picture so that a square laid over it fits; and
+// the two catalogue things the shape lessons count among the squares, a toast sandwich and a jigsaw, square
+// too.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -79,12 +80,46 @@ void cracker(Canvas& c, double x, double y, double s) {
   c.fill(rim, Rgba::hex(0xd4a85c));
 }
 
-// "thing": gift, box, die, waffle or cracker, filling the picture less a 2 px margin.
+// A window: a wooden frame, four panes of sky with a gleam, and curtains drawn back at its sides.
+void window(Canvas& c, double x, double y, double w, double h) {
+  const Rgba wood = Rgba::hex(0x8d6e63);
+  Path frame;
+  frame.roundRect(x, y, w, h, std::min(w, h) * 0.03);
+  fillEdged(c, frame, wood, 3, 0.15f);
+  const double m = std::min(w, h) * 0.09, bar = std::min(w, h) * 0.06;
+  const double pw = (w - 2 * m - bar) / 2, ph = (h - 2 * m - bar) / 2;
+  Path panes;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) panes.rect(x + m + i * (pw + bar), y + m + j * (ph + bar), pw, ph);
+  c.fill(panes, Paint::linear({0, y + m}, Rgba::hex(0x90caf9), {0, y + h - m}, Rgba::hex(0xe3f2fd)));
+  Path glints;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      const double px = x + m + i * (pw + bar), py = y + m + j * (ph + bar);
+      glints.polygon({{px + pw * 0.55, py + ph * 0.1}, {px + pw * 0.75, py + ph * 0.1}, {px + pw * 0.35, py + ph * 0.7},
+                      {px + pw * 0.15, py + ph * 0.7}});
+    }
+  c.fill(glints, Rgba{1, 1, 1, 0.45f});
+  Path curtains;
+  for (int side = 0; side < 2; ++side) {
+    const double edge = side == 0 ? x + m : x + w - m, inward = side == 0 ? 1 : -1;
+    curtains.polygon({{edge, y + m}, {edge + inward * pw * 0.55, y + m}, {edge + inward * pw * 0.2, y + h * 0.5},
+                      {edge + inward * pw * 0.3, y + h - m}, {edge, y + h - m}});
+  }
+  fillEdged(c, curtains, Rgba::hex(0xf48fb1), 2, 0.1f);
+  Path ties;
+  ties.roundRect(x + m, y + h * 0.48, pw * 0.28, bar * 0.6, bar * 0.3);
+  ties.roundRect(x + w - m - pw * 0.28, y + h * 0.48, pw * 0.28, bar * 0.6, bar * 0.3);
+  c.fill(ties, Rgba::hex(0xffd54f));
+}
+
+// "thing": gift, box, die, waffle, cracker or window, filling the picture less a 2 px margin.
 Canvas flatSquare(const Entry& e) {
   Canvas c(e.width, e.height);
   const double s = std::min(e.width, e.height) - 4, x = (e.width - s) / 2, y = (e.height - s) / 2;
   const std::string thing = e.str("thing");
-  if (thing == "gift") gift(c, x, y, s);
+  if (thing == "window") window(c, 2, 2, e.width - 4, e.height - 4);
+  else if (thing == "gift") gift(c, x, y, s);
   else if (thing == "box") box(c, x, y, s);
   else if (thing == "die") die(c, x, y, s);
   else if (thing == "waffle") waffle(c, x, y, s);
@@ -95,7 +130,8 @@ Canvas flatSquare(const Entry& e) {
 // A toast sandwich seen from above: a square slice with its crust, the filling peeking out along two sides.
 Canvas sandwich(const Entry& e) {
   Canvas c(e.width, e.height);
-  const double s = std::min(e.width, e.height) * 0.92, x = (e.width - s) / 2, y = (e.height - s) / 2;
+  // The slice and the filling along two of its sides fill the picture less a 2 px margin.
+  const double s = (std::min(e.width, e.height) - 4) / 1.04, x = (e.width - s * 1.04) / 2, y = (e.height - s * 1.04) / 2;
   Path lettuce;
   for (int i = 0; i < 7; ++i) {
     lettuce.circle(x + s * (0.1 + 0.135 * i), y + s * 0.97, s * 0.07);
@@ -112,23 +148,23 @@ Canvas sandwich(const Entry& e) {
   return c;
 }
 
-// A square jigsaw of four pieces in four colours, knobs joining them.
+// A square jigsaw of four pieces in four colours, knobs joining them, filling its picture.
 Canvas puzzle(const Entry& e) {
   Canvas c(e.width, e.height);
-  const double s = std::min(e.width, e.height) - 6, x = (e.width - s) / 2, y = (e.height - s) / 2, h = s / 2;
+  const double x = 3, y = 3, hw = (e.width - 6) / 2.0, hh = (e.height - 6) / 2.0, k = std::min(hw, hh) * 0.17;
   const uint32_t colours[] = {0xef5350, 0x42a5f5, 0x66bb6a, 0xffca28};
   for (int i = 0; i < 4; ++i) {
-    const double px = x + (i % 2) * h, py = y + (i / 2) * h;
+    const double px = x + (i % 2) * hw, py = y + (i / 2) * hh;
     Path piece;
-    piece.rect(px, py, h, h);
+    piece.rect(px, py, hw, hh);
     fillEdged(c, piece, Rgba::hex(colours[i]), 2.5, 0.12f);
   }
   // The knobs: each in its piece's colour, reaching into the next piece.
   Path knobs[4];
-  knobs[0].circle(x + h, y + h * 0.5, h * 0.17);         // top left into top right
-  knobs[1].circle(x + h * 1.5, y + h, h * 0.17);         // top right into bottom right
-  knobs[3].circle(x + h, y + h * 1.5, h * 0.17);         // bottom right into bottom left
-  knobs[2].circle(x + h * 0.5, y + h, h * 0.17);         // bottom left into top left
+  knobs[0].circle(x + hw, y + hh * 0.5, k);         // top left into top right
+  knobs[1].circle(x + hw * 1.5, y + hh, k);         // top right into bottom right
+  knobs[3].circle(x + hw, y + hh * 1.5, k);         // bottom right into bottom left
+  knobs[2].circle(x + hw * 0.5, y + hh, k);         // bottom left into top left
   for (int i = 0; i < 4; ++i) fillEdged(c, knobs[i], Rgba::hex(colours[i]), 2.5, 0.12f);
   return c;
 }

@@ -448,7 +448,7 @@ Canvas calculator(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
   Path body;
-  body.roundRect(w * 0.04, h * 0.02, w * 0.92, h * 0.97, w * 0.1);
+  body.roundRect(3, 3, w - 6, h - 6, w * 0.08);
   fillEdged(c, body, Rgba::hex(0x455a64));
   Path screen;
   screen.roundRect(w * 0.13, h * 0.08, w * 0.74, h * 0.18, 6);
@@ -568,7 +568,7 @@ Canvas ruler(const Entry& e) {
   double w = e.width, h = e.height;
   Canvas c(e.width, e.height);
   Path body;
-  body.roundRect(2, h * 0.08, w - 4, h * 0.84, 6);
+  body.roundRect(2, 2, w - 4, h - 4, 6);
   fillEdged(c, body, Rgba::hex(0xffd54f), 2, 0.1f);
   Path ticks;
   int n = 20;

@@ -593,45 +593,6 @@ Canvas shapeBoard(const Entry& e) {
   return c;
 }
 
-// An everyday thing of one shape, filling its picture so that a shape laid over it fits: "circle" (a disc as
-// wide as the picture's shorter side), "rectangle" and "square" (the whole picture, corners barely rounded) or
-// "triangle" (the corners "points", about the picture's centre). The thing is drawn in "color", with an
-// emoji of what it is on it ("emoji", its share of the shape's box "motif").
-Canvas shapeThing(const Entry& e) {
-  double w = e.width, h = e.height;
-  Canvas c(e.width, e.height);
-  std::string shape = e.str("shape");
-  Path body;
-  double bx = 2, by = 2, bw = w - 4, bh = h - 4;
-  if (shape == "circle") {
-    double d = std::min(w, h) - 4;
-    body.circle(w / 2, h / 2, d / 2);
-    bx = (w - d) / 2;
-    by = (h - d) / 2;
-    bw = bh = d;
-  } else if (shape == "triangle") {
-    std::vector<Pt> pts;
-    for (const Json& p : e.recipe.value("points", Json::array()))
-      pts.push_back({w / 2 + p.at(0).get<double>(), h / 2 + p.at(1).get<double>()});
-    body.polygon(pts);
-    PathBox b = boxOf(body);
-    double cx = (pts[0].x + pts[1].x + pts[2].x) / 3, cy = (pts[0].y + pts[1].y + pts[2].y) / 3;
-    // the motif sits on the middle of the corners, in a box half as wide and high as the triangle
-    bw = (b.x1 - b.x0) * 0.5;
-    bh = (b.y1 - b.y0) * 0.5;
-    bx = cx - bw / 2;
-    by = cy - bh / 2;
-  } else {
-    body.roundRect(2, 2, w - 4, h - 4, std::min(w, h) * 0.05);
-  }
-  fillEdged(c, body, e.color("color", Rgba::hex(0xffcc80)), 3, 0.18f);
-  if (e.has("emoji")) {
-    double m = e.num("motif", 0.6);
-    drawEmoji(c, e.str("emoji"), bx + bw * (1 - m) / 2, by + bh * (1 - m) / 2, bw * m, bh * m);
-  }
-  return c;
-}
-
 // ---- position tiles ----
 
 Canvas positionTile(const Entry& e) {
@@ -773,7 +734,6 @@ void registerKit(Registry& r) {
   r.add("card", card, __FILE__);
   r.add("shape-tile", shapeTile, __FILE__);
   r.add("shape-board", shapeBoard, __FILE__);
-  r.add("shape-thing", shapeThing, __FILE__);
   r.add("cake", cake, __FILE__);
   r.add("cake-mold", cakeMold, __FILE__);
   r.add("position-tile", positionTile, __FILE__);

@@ -4,40 +4,10 @@
 #include <utility>
 
 #include "engine/random.hpp"
+#include "source/palette.hpp"
 
 namespace classFunction {
 namespace {
-
-struct Named {
-  std::string_view name;
-  engine::Color color;
-};
-
-constexpr engine::Color c255(double r, double g, double b) { return engine::Color::rgb255(r, g, b); }
-
-constexpr std::array<engine::Color, 12> kPalette = {
-    c255(51, 181, 229),  c255(0, 153, 204),  c255(51, 51, 204), c255(153, 51, 204),
-    c255(153, 204, 0),   c255(102, 153, 0),  c255(255, 187, 51), c255(255, 136, 0),
-    c255(255, 68, 68),   c255(204, 0, 0),    c255(141, 0, 75),  c255(255, 0, 204),
-};
-
-constexpr std::array<Named, 8> kEducation = {{
-    {"red", {1, 0, 0, 1}},
-    {"yellow", {1, 1, 0, 1}},
-    {"blue", {0, 0, 254.0 / 255, 1}},
-    {"green", c255(141, 198, 63)},
-    {"pink", {1, 0, 1, 1}},
-    {"purple", c255(126, 11, 128)},
-    {"orange", {1, 165.0 / 255, 0, 1}},
-    {"white", {1, 1, 1, 1}},
-}};
-
-constexpr std::array<Named, 12> kMaterial = {{
-    {"red", c255(244, 67, 58)},    {"pink", c255(233, 30, 99)},   {"purple", c255(156, 39, 176)},
-    {"indigo", c255(61, 90, 254)}, {"blue", c255(33, 150, 243)},  {"yellow", c255(255, 234, 0)},
-    {"cyan", c255(0, 188, 212)},   {"green", c255(76, 175, 80)},  {"teal", c255(0, 150, 136)},
-    {"orange", c255(255, 152, 0)}, {"white", c255(255, 255, 255)}, {"black", c255(0, 0, 0)},
-}};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kQuantity = {{
     {"bread", "loaves of bread"},         {"coffee", "cups of coffee"},
@@ -78,52 +48,44 @@ std::optional<std::string_view> lookup(const Table& table, std::string_view key)
   return std::nullopt;
 }
 
-template <size_t N>
-engine::Color byName(const std::array<Named, N>& table, std::string_view name) {
-  for (const Named& n : table)
-    if (n.name == name) return n.color;
-  return {1, 1, 1, 1};  // a name outside the table: untinted white
-}
-
-template <size_t N>
-engine::Color randomOf(const std::array<Named, N>& table, size_t firstN) {
+engine::Color randomOf(std::span<const palette::Named> table, size_t firstN) {
   return table[static_cast<size_t>(engine::random(static_cast<int64_t>(firstN)) - 1)].color;
 }
 
-template <size_t N>
-std::vector<std::string> namesOf(const std::array<Named, N>& table) {
+std::vector<std::string> namesOf(std::span<const palette::Named> table) {
   std::vector<std::string> out;
-  for (const Named& n : table) out.emplace_back(n.name);
+  for (const palette::Named& n : table) out.emplace_back(n.name);
   return out;
 }
 
 }  // namespace
 
 engine::Color getColor(std::optional<int> number) {
-  if (!number) return kPalette[static_cast<size_t>(engine::random(12) - 1)];
+  auto colours = palette::numbered();
+  if (!number) return colours[static_cast<size_t>(engine::random(12) - 1)];
   if (*number < 1 || *number > 12) return {1, 1, 1, 1};
-  return kPalette[static_cast<size_t>(*number - 1)];
+  return colours[static_cast<size_t>(*number - 1)];
 }
 
 engine::Color getEducationColor(std::optional<std::string_view> name) {
-  return name ? byName(kEducation, *name) : randomOf(kEducation, 6);
+  return name ? palette::byName(palette::education(), *name) : randomOf(palette::education(), 6);
 }
 
 std::string getRandomColorName() {
-  return std::string(kEducation[static_cast<size_t>(engine::random(7) - 1)].name);
+  return std::string(palette::education()[static_cast<size_t>(engine::random(7) - 1)].name);
 }
 
 engine::Color getMaterialColor(std::optional<std::string_view> name) {
-  return name ? byName(kMaterial, *name) : randomOf(kMaterial, 10);
+  return name ? palette::byName(palette::material(), *name) : randomOf(palette::material(), 10);
 }
 
 engine::Color getMaterialColorFrom(std::span<const std::string> names) {
   if (names.empty()) return {1, 1, 1, 1};
-  return byName(kMaterial, names[static_cast<size_t>(engine::random(static_cast<int64_t>(names.size())) - 1)]);
+  return palette::byName(palette::material(), names[static_cast<size_t>(engine::random(static_cast<int64_t>(names.size())) - 1)]);
 }
 
 std::string getRandomMaterialColorName() {
-  return std::string(kMaterial[static_cast<size_t>(engine::random(10) - 1)].name);
+  return std::string(palette::material()[static_cast<size_t>(engine::random(10) - 1)].name);
 }
 
 std::optional<QuantityPhrase> quantityPhrase(std::string_view name) {
@@ -180,12 +142,12 @@ std::string getThe_TheItemNameAudio(std::string_view name) {
 }
 
 const std::vector<std::string>& educationColorNames() {
-  static const std::vector<std::string> names = namesOf(kEducation);
+  static const std::vector<std::string> names = namesOf(palette::education());
   return names;
 }
 
 const std::vector<std::string>& materialColorNames() {
-  static const std::vector<std::string> names = namesOf(kMaterial);
+  static const std::vector<std::string> names = namesOf(palette::material());
   return names;
 }
 

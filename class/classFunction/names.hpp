@@ -1,4 +1,5 @@
-// The game's fixed colour palettes and the small English grammar of item names.
+// The game's colour functions on its fixed palettes (source/palette.hpp) and the small English grammar of item
+// names.
 //
 // Index: palettes (getColor, getEducationColor, getMaterialColor and their random pickers) · name grammar
 // (plural text, voice-file names, articles) · the grammar tables themselves.

@@ -11,12 +11,12 @@ bool saveTableToFile(const engine::Json& table, const std::string& fileName) {
 }
 
 std::optional<engine::Json> loadTableFromFile(const std::string& fileName) {
-  std::optional<std::string> text = engine::files::read(fileName, engine::files::Base::documents);
-  if (!text) {
+  if (!engine::files::exists(fileName, engine::files::Base::documents)) {
     print(fileName, "File not found");
     return std::nullopt;
   }
-  std::optional<engine::Json> value = engine::parseJson(*text);
+  // A file too large for any record of ours reads as a broken one.
+  std::optional<engine::Json> value = engine::readJson(fileName, engine::files::Base::documents);
   if (!value || !value->is_object()) return std::nullopt;
   return value;
 }

@@ -133,7 +133,7 @@ std::shared_ptr<PositionPanel> learnPosition(std::optional<std::string> position
       classFunction::playAudioVoice(INIT.audio, file,
                                     {.onComplete =
                                          [weak, name] {
-                                           if (const engine::TweenId* id = transitions().find(name)) engine::cancel(*id);
+                                           // Taking the panel away ends the highlight's movement with it.
                                            transitions().erase(name);
                                            if (auto p = weak.lock()) p->remove();
                                            mascotAction("default");

@@ -1,9 +1,9 @@
 #include "class/lesson/cart_flight.hpp"
 
 #include "class/classCreate/cart.hpp"
-#include "class/classEffect.hpp"
 #include "class/init.hpp"
 #include "class/lesson/lesson_frame.hpp"
+#include "engine/random.hpp"
 
 namespace cartFlight {
 
@@ -18,7 +18,7 @@ engine::Point landingPoint() {
   if (!INIT.cart) return {400, 240};
   engine::Point centre = LessonFrame::screenCentre(*INIT.cart);
   engine::Bounds opening = INIT.cart->getRealBounds();
-  double dx = static_cast<double>(classEffect::wholeBetween(opening.xMin, opening.xMax));
+  double dx = static_cast<double>(engine::wholeBetween(opening.xMin, opening.xMax));
   return {centre.x + dx, centre.y + opening.yMax - kAboveFloor / INIT.contentScaleY};
 }
 

@@ -88,6 +88,8 @@ void DragGate::follow(engine::DisplayObject& self, const engine::TouchEvent& e) 
 }
 
 void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& entry, const engine::TouchEvent& e) {
+  // In a lesson the raised lock catches every touch before it reaches an object, and a held drag keeps the
+  // phase at holding; the gate still asks for itself, so it holds one drag at a time wherever it is used.
   if (held_ || phase() != LessonPhase::open || locked()) return;
   if (entry.rules.allowed && !entry.rules.allowed()) return;
   lockTouch();
@@ -95,7 +97,7 @@ void DragGate::began(const std::shared_ptr<engine::DisplayObject>& self, Entry& 
   engine::runtime().takeFocus(self, e.id);
   std::shared_ptr<engine::Group> front = entry.rules.front;
   if (!front && self->parent()) front = std::static_pointer_cast<engine::Group>(self->parent()->shared_from_this());
-  if (entry.rules.click) click();
+  click();
   if (entry.rules.onDown) entry.rules.onDown();
   if (entry.rules.burstGroup) burst(self, entry.rules.burstGroup, entry.rules.burstDelay);
   moveInto(*self, front);

@@ -30,7 +30,6 @@ struct DragRules {
   std::shared_ptr<engine::Group> front;       // the group the object is held in (its own parent when none)
   std::shared_ptr<engine::Group> burstGroup;  // where its hearts fly; none: no hearts
   double burstDelay = 500;                    // ms between bursts (0: every 200 ms)
-  bool click = true;                          // the click at the touch-down
   std::function<bool()> allowed;              // the lesson's own guard, tested at the touch-down
   std::function<void()> onDown;               // the lesson's step at the touch-down (its voice)
   std::function<void()> onTap;                // a release within the radius

@@ -82,6 +82,9 @@ class LessonFrame : public StreetScene {
     std::vector<std::pair<std::shared_ptr<engine::DisplayObject>, double>> hanging;
     // The plates the answer cards lie on: they hide what lies under them, but may run off the screen.
     std::vector<std::shared_ptr<engine::DisplayObject>> plates;
+    // The things the child judges by their look (a colour, a size, a number): nothing behind one may show
+    // through it, dimmed or not.
+    std::vector<std::shared_ptr<engine::DisplayObject>> judged;
   };
   virtual Sight sight() const { return {}; }
   // An oracle's tap on an object, offered only while the lesson is open (nothing for no object); landsOn is

@@ -11,7 +11,7 @@ namespace tv_effect {
 
 namespace {
 
-double whole(double lo, double hi) { return static_cast<double>(classEffect::wholeBetween(lo, hi)); }
+double whole(double lo, double hi) { return static_cast<double>(engine::wholeBetween(lo, hi)); }
 
 // A particle's flight under way: each leg's end starts the next; after the last the particle goes.
 struct Flight {

@@ -141,11 +141,46 @@ std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPat
   return size;
 }
 
+std::optional<AlphaPlane> decodedAlpha(const std::string& fullPath) {
+  SDL_Surface* s = decodePicture(fullPath, kLargestPictureSide, kLargestPictureSide);
+  if (!s) return std::nullopt;
+  AlphaPlane plane{s->w, s->h, std::vector<uint8_t>(size_t(s->w) * size_t(s->h))};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) plane.alpha[size_t(y) * size_t(s->w) + size_t(x)] = uint8_t(row[x] >> 24);
+  }
+  SDL_FreeSurface(s);
+  return plane;
+}
+
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h) {
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);
   return std::make_shared<const Image>(w, h, [label, w, h] { return drawPlaceholder(label, w, h); },
                                        "placeholder " + label);
+}
+
+std::shared_ptr<const Image> silhouetteOf(const std::shared_ptr<const Image>& picture) {
+  if (!picture) return nullptr;
+  static std::map<uint64_t, std::weak_ptr<const Image>> cache;
+  if (auto it = cache.find(picture->id()); it != cache.end())
+    if (auto img = it->second.lock()) return img;
+  // The silhouette holds its picture, so the picture's pixels can still be made when the silhouette's are.
+  auto img = std::make_shared<const Image>(
+      picture->width(), picture->height(),
+      [picture]() -> SDL_Surface* {
+        SDL_Surface* s = toArgb(picture->makeSurface());
+        if (!s) return nullptr;
+        for (int y = 0; y < s->h; ++y) {
+          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+          for (int x = 0; x < s->w; ++x) row[x] |= 0x00FFFFFFu;
+        }
+        return s;
+      },
+      "silhouette of " + picture->label());
+  cache[picture->id()] = img;
+  if (cache.size() > 256) std::erase_if(cache, [](auto& e) { return e.second.expired(); });
+  return img;
 }
 
 }  // namespace engine

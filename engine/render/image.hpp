@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -60,7 +61,17 @@ SDL_Surface* decodePicture(const std::string& fullPath, int maxWidth, int maxHei
 // longer than maxSide; nothing otherwise. Reads the file afresh, past any cache: for checking a file that has
 // just arrived.
 std::optional<std::pair<int, int>> decodedPictureSize(const std::string& fullPath, int maxSide);
+// The alpha of the picture file at fullPath, one byte a pixel row by row, with its size; nothing when the file
+// is missing, does not decode, or is longer than kLargestPictureSide on a side. Reads the file afresh.
+struct AlphaPlane {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+};
+std::optional<AlphaPlane> decodedAlpha(const std::string& fullPath);
 // A labelled stand-in picture of w x h pixels for something that failed to load.
 std::shared_ptr<const Image> placeholderImage(const std::string& label, int w, int h);
+// The picture's shape in white: every pixel white with the picture's own alpha, made from its pixels when a
+// renderer first asks. The same picture gives the same silhouette while anything holds it; null for null.
+std::shared_ptr<const Image> silhouetteOf(const std::shared_ptr<const Image>& picture);
 
 }  // namespace engine

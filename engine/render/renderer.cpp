@@ -2,19 +2,23 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "engine/display.hpp"
+#include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/mask.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/sdl_libs.hpp"
+#include "engine/render/surface_rows.hpp"
 #include "engine/runtime.hpp"
 
 namespace engine::render {
@@ -136,7 +140,7 @@ namespace {
 bool fullyOpaque(const SDL_Surface* s) {
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    const uint32_t* row = pixelRow(s->pixels, s->pitch, y);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] >> 24) != 255) return false;
   }
@@ -242,8 +246,15 @@ bool Renderer::savePng(const std::string& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kStageWidth, kStageHeight, 32, kStageWidth * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  if (!ok) log("screenshot " + file + " could not be written: " + IMG_GetError());
+  // Through a fresh file beside the target, so a link planted under the name is replaced, never followed.
+  std::optional<files::PendingFile> out = files::PendingFile::create(file);
+  int fd = out ? ::dup(out->fd()) : -1;
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (!f && fd >= 0) ::close(fd);
+  SDL_RWops* rw = f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+  if (!rw && f) std::fclose(f);
+  bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0 && out->commit();
+  if (!ok) log("screenshot " + file + " could not be written: " + (rw ? IMG_GetError() : "no file"));
   SDL_FreeSurface(s);
   return ok;
 }

@@ -7,6 +7,7 @@
 #include "engine/sdl/event_pump.hpp"
 #include "engine/sdl/real_clock.hpp"
 #include "engine/sdl/window.hpp"
+#include "engine/stop_signals.hpp"
 
 namespace engine::sdl {
 
@@ -21,6 +22,7 @@ void runWindowed(Runtime& rt, Window& window, std::optional<double> seconds, con
   double frameStart = monotonicMs();
   clock.tick(frameStart);
   while (!rt.quitRequested()) {
+    if (endRunOnStopSignal(rt)) break;
     if (pump.suspended()) {
       // Minimised: the clock stands still and only events are looked at, until the app comes back.
       clock.suspend(monotonicMs());

@@ -1,13 +1,8 @@
 #include "engine/widget/scrollview.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/mask.hpp"
 #include "engine/shapes.hpp"
@@ -15,30 +10,14 @@
 namespace engine {
 namespace {
 
-// A white picture of w x h pixels in the temporary folder, made once: the mask that clips a frame.
+// The mask that clips a frame of w x h pixels: white all over, made in memory.
 std::shared_ptr<MaskImage> frameMask(int w, int h) {
-  std::string name = "frame_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-  std::string dir = files::folder(files::Base::temporary).string();
-  if (!files::exists(name, files::Base::temporary)) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool saved = false;
-    if (s) {
-      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-      // Written under a name of this process's own, then renamed: runs side by side share the folder.
-      std::string part = name + "." + std::to_string(getpid()) + ".part";
-      auto path = files::pathIn(files::Base::temporary, part);
-      saved = path && IMG_SavePNG(s, path->c_str()) == 0 && files::rename(part, name, files::Base::temporary);
-      if (!saved) files::remove(part, files::Base::temporary);
-      SDL_FreeSurface(s);
-    }
-    if (!saved) {
-      log("scroll view: cannot make its clip picture; its content is drawn unclipped");
-      return nullptr;
-    }
+  if (w > kMaxMaskSide || h > kMaxMaskSide) {
+    log("scroll view: its frame is too large to clip; its content is drawn unclipped");
+    return nullptr;
   }
-  return newMask(name, dir);
+  return newMask("scroll view frame " + std::to_string(w) + "x" + std::to_string(h), w, h,
+                 std::vector<uint8_t>(size_t(w) * size_t(h), 255));
 }
 
 bool within(const DisplayObject* o, const DisplayObject* root) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "class/classFunction/names.hpp"
 #include "engine/mask.hpp"
+#include "source/palette.hpp"
 
 namespace plimbTraceLetter {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kDotStartScale = 0.001;
 constexpr double kDotScale = 1.1;
 constexpr double kDotGrowth = 100;  // ms
 
-// The start arrows take one of these colours each, never twice in one Trace.
+// The start arrows take one of these material colours each, never twice in one Trace.
 constexpr std::array<std::string_view, 10> kStartColours = {"red",  "pink",   "purple", "indigo", "blue",
                                                             "yellow", "cyan", "green",  "teal",   "orange"};
 
@@ -71,7 +71,7 @@ void Trace::build() {
     a->setPosition(figure_[first].x, figure_[first].y);
     a->setScale(kArrowScale);
     a->rotation = directionAt(figure_, first);
-    a->setFillColor(classFunction::getMaterialColor(colours[s % colours.size()]));
+    a->setFillColor(palette::byName(palette::material(), colours[s % colours.size()]));
     arrPointView_.push_back(a);
   }
 

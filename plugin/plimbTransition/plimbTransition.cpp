@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "class/classEffect.hpp"
+#include "engine/random.hpp"
 #include "engine/system_lifetime.hpp"
 
 namespace plimbTransition {
@@ -181,8 +181,8 @@ bool actionDiChuyenTrongVung(const std::shared_ptr<engine::DisplayObject>& obj, 
   double x0 = obj->x, y0 = obj->y, dx = o.dx.value_or(10), dy = o.dy.value_or(10);
   double perPixel = o.time.value_or(100) / speedOf(o);
   StepMaker leg = [=](engine::DisplayObject& d) {
-    double tx = static_cast<double>(classEffect::wholeBetween(x0 - dx / 2, x0 + dx / 2));
-    double ty = static_cast<double>(classEffect::wholeBetween(y0 - dy / 2, y0 + dy / 2));
+    double tx = static_cast<double>(engine::wholeBetween(x0 - dx / 2, x0 + dx / 2));
+    double ty = static_cast<double>(engine::wholeBetween(y0 - dy / 2, y0 + dy / 2));
     double dist = std::hypot(tx - d.x, ty - d.y);
     return Step{{.x = tx, .y = ty}, dist * perPixel};
  };

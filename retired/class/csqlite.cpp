@@ -306,6 +306,18 @@ std::optional<Value> playerId(const engine::Json& player) {
   return id;
 }
 
+// How many tables the database holds; nothing when it cannot be read (a file that is not a database), with the
+// reason in why.
+std::optional<int64_t> tableCount(sqlite3* db, std::string& why) {
+  Statement s;
+  const char* query = "SELECT count(*) FROM sqlite_schema WHERE type = 'table'";
+  if (sqlite3_prepare_v2(db, query, -1, &s.stmt, nullptr) != SQLITE_OK || sqlite3_step(s.stmt) != SQLITE_ROW) {
+    why = std::string("csqlite: ") + sqlite3_errmsg(db);
+    return std::nullopt;
+  }
+  return sqlite3_column_int64(s.stmt, 0);
+}
+
 bool seed(Database& db) {
   for (const auto& t : tables())
     if (!db.createTable(t.name, t.columns)) return false;
@@ -330,19 +342,21 @@ bool initialise(std::string* error) {
     if (error) *error = why;
     return false;
   };
-  const char* name = "data.db";
-  bool existed = engine::files::exists(name);
-  Opened opened = open(name);
+  Opened opened = open("data.db");
   if (!opened.db) return report(opened.error);
   Database& db = *opened.db;
-  if (existed) {
+  // A database holding tables was laid down before; one holding none (a new file, an empty one, or one whose
+  // seed was rolled back) is seeded now.
+  std::string why;
+  std::optional<int64_t> tables = tableCount(db.connection(), why);
+  if (!tables) return report(why);
+  if (*tables > 0) {
     std::optional<double> version = db.getVersion();
     if (!version) return report(db.lastError().empty() ? "csqlite: data.db holds no version" : db.lastError());
     print("data.db version", *version, *version == 1 ? "is current" : "differs");
     return true;
   }
-  // All or nothing: a database left half seeded would never be seeded again.
-  if (!db.getData("SELECT 1")) return report(db.lastError());
+  // All or nothing, so that a seed cut short leaves a database without tables, which the next run seeds.
   sqlite3_exec(db.connection(), "BEGIN", nullptr, nullptr, nullptr);
   if (!seed(db)) {
     std::string why = db.lastError();

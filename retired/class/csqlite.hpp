@@ -110,12 +110,13 @@ struct Opened {
 // fileName follows the folder's name rule (a plain name outside the resources).
 Opened open(const std::string& fileName, engine::files::Base baseDir = engine::files::Base::documents);
 
-// The initialiser of "data.db" in the documents folder, which nothing in the game calls. When the file
-// exists, it reads the stored version (and does nothing with it). Otherwise it creates the database with
-// the seven tables and seeds it in one transaction: one user (id 1, fb the older player file's "playerID"
-// when that reads as a number above 0, else "0", gg "0", name "Me"), one score row per entry of its
-// "levelData" (level 1 upwards), and the version row (1, "20140310"); without "player.txt", the user
-// (1, "0", "0", "Me") and the version row. True when it worked; error (when given) gets the reason.
+// The initialiser of "data.db" in the documents folder, which nothing in the game calls. When the database
+// holds tables, it reads the stored version (and does nothing with it). Otherwise (no file, an empty one, or
+// one whose seed was cut short) it creates the seven tables and seeds them in one transaction: one user
+// (id 1, fb the older player file's "playerID" when that reads as a number above 0, else "0", gg "0", name
+// "Me"), one score row per entry of its "levelData" (level 1 upwards), and the version row (1, "20140310");
+// without "player.txt", the user (1, "0", "0", "Me") and the version row. True when it worked; error (when
+// given) gets the reason.
 bool initialise(std::string* error = nullptr);
 
 }  // namespace csqlite

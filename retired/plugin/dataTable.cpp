@@ -28,6 +28,8 @@ const Defaults& defaults() {
 std::optional<engine::Json> loadTable(std::string_view fileName, std::optional<Base> baseDir) {
   Base base = baseDir.value_or(defaults().loadDir);
   if (!engine::files::pathIn(base, fileName)) throw Error("'loadTable' invalid filename");
+  // Every folder the game has is in the read set, so this refuses nothing today; it keeps loadTable to the
+  // defaults' read set should that be narrowed.
   if (!defaults().readPermissions.count(base)) throw Error("'loadTable' invalid baseDir");
   return engine::readJson(fileName, base);
 }

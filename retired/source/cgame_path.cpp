@@ -42,28 +42,23 @@ bool rowClear(const Occupancy& g, int row, int col1, int col2) {
 
 std::optional<TilePath> findPath(const Occupancy& g, CellRef a, CellRef b) {
   const int laneBelow = g.rows() + 1, laneRight = g.cols() + 1;
-  // The rows and columns tried lie inside both cells' free runs, so only the middle segment and its two
-  // corners need testing.
+  // The rows and columns tried lie inside both cells' free runs, so only the middle segment needs testing: its
+  // corners lie in the runs too, and a row or column through a cell itself would have served before as the
+  // straight line or a one-turn corner.
   const int top = std::max(freeAbove(g, a), freeAbove(g, b));
   const int bottom = std::min(freeBelow(g, a), freeBelow(g, b));
   const int leftmost = std::max(freeLeft(g, a), freeLeft(g, b));
   const int rightmost = std::min(freeRight(g, a), freeRight(g, b));
   auto viaRow = [&](int i) { return TilePath{a, {i, a.col}, {i, b.col}, b}; };
   auto viaCol = [&](int i) { return TilePath{a, {a.row, i}, {b.row, i}, b}; };
-  auto rowServes = [&](int i) {
-    return rowClear(g, i, a.col, b.col) && !g.occupied(i, a.col) && !g.occupied(i, b.col);
-  };
-  auto colServes = [&](int i) {
-    return columnClear(g, i, a.row, b.row) && !g.occupied(a.row, i) && !g.occupied(b.row, i);
-  };
   auto throughRows = [&]() -> std::optional<TilePath> {
     for (int i = top; i <= bottom; ++i)
-      if (rowServes(i)) return viaRow(i);
+      if (rowClear(g, i, a.col, b.col)) return viaRow(i);
     return std::nullopt;
   };
   auto throughCols = [&]() -> std::optional<TilePath> {
     for (int i = leftmost; i <= rightmost; ++i)
-      if (colServes(i)) return viaCol(i);
+      if (columnClear(g, i, a.row, b.row)) return viaCol(i);
     return std::nullopt;
   };
 

@@ -205,7 +205,11 @@ std::optional<Move> ChoiceColorGroupSchool::wrongMove() const {
 
 LessonFrame::Sight ChoiceColorGroupSchool::sight() const {
   Sight s;
-  for (const auto& set : sets) s.shown.push_back(set.group);
+  for (const auto& set : sets) {
+    s.shown.push_back(set.group);
+    s.judged.push_back(set.group);
+  }
+  for (const auto& p : pieces) s.judged.push_back(p.group);
   return s;
 }
 

@@ -61,6 +61,8 @@ std::pair<std::shared_ptr<engine::Group>, std::shared_ptr<engine::Picture>> tint
 
 ColorSchool::ColorSchool() : LessonFrame(ColorSchoolRow) {}
 
+std::string ColorSchool::questionText(const std::string& colour) { return "Color this item " + colour + "."; }
+
 const std::vector<schoolThings::Paint>& ColorSchool::colourTable() {
   static const std::vector<schoolThings::Paint> t =
       schoolThings::paints({"red", "yellow", "blue", "green", "pink", "purple", "orange"});
@@ -109,7 +111,7 @@ void ColorSchool::build() {
   }
 
   const std::string& answer = pots[0].colorData.word;
-  question.text = "Color this item " + answer + ".";
+  question.text = questionText(answer);
   question.file = "voice_color_school";
   question.file2 = classQuestion::VoicePiece("colors", answer);
 }
@@ -194,5 +196,11 @@ void ColorSchool::teardown() {
 std::optional<Move> ColorSchool::nextMove() const { return tapWhileOpen(answerRow::cardGroup(pots, 0)); }
 
 std::optional<Move> ColorSchool::wrongMove() const { return tapWhileOpen(answerRow::cardGroup(pots, 1)); }
+
+LessonFrame::Sight ColorSchool::sight() const {
+  Sight s;
+  for (const auto& p : pots) s.judged.push_back(p.paint);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeColorSchool() { return std::make_unique<ColorSchool>(); }

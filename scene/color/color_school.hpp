@@ -21,6 +21,8 @@ class ColorSchool final : public LessonFrame {
 
   // The lesson's colours, in their order.
   static const std::vector<schoolThings::Paint>& colourTable();
+  // The question for the colour called `colour`.
+  static std::string questionText(const std::string& colour);
 
   // The thing to paint.
   struct Request {
@@ -54,6 +56,8 @@ class ColorSchool final : public LessonFrame {
   void actionBrush(size_t i, double x, double y);
 
   std::optional<Move> nextMove() const override;
+  // The paints, which the child tells apart by their colour.
+  Sight sight() const override;
   std::optional<Move> wrongMove() const override;
 
  protected:

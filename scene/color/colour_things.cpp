@@ -2,37 +2,35 @@
 
 #include <map>
 
+#include "source/dataImage.hpp"
+
 namespace colourThings {
 
 namespace {
 
+// A thing by its catalogue name: its picture and the picture's size are the catalogue's.
+Thing item(const std::string& name) {
+  const auto row = dataImage::getItemFromName(name);
+  if (!row) return {name, "", 0, 0};
+  return {name, row->image, double(row->width), double(row->height)};
+}
+
 const std::map<std::string, std::vector<Thing>, std::less<>>& table() {
-  static const std::map<std::string, std::vector<Thing>, std::less<>> t = {
-      {"red",
-       {{"cap", "images/clothes/cap.png", 240, 177},
-        {"shorts", "images/clothes/shorts.png", 187, 281},
-        {"apple", "images/fruits/apple.png", 244, 262},
-        {"tomato", "images/vegetables/tomato.png", 242, 238}}},
-      {"yellow",
-       {{"banana", "images/fruits/banana.png", 268, 216},
-        {"lemon", "images/fruits/lemon.png", 265, 162},
-        {"mango", "images/fruits/mango.png", 188, 256}}},
-      {"purple",
-       {{"eggplant", "images/vegetables/eggplant.png", 225, 262}, {"grapes", "images/fruits/grapes.png", 223, 282}}},
-      {"pink", {{"blouse", "images/clothes/blouse.png", 280, 280}, {"car", "images/toys/car.png", 259, 140}}},
-      {"green",
-       {{"watermelon", "images/fruits/watermelon.png", 230, 274},
-        {"candy", "images/foods/candy.png", 138, 258},
-        {"bicycle", "images/toys/bicycle.png", 276, 161}}},
-      {"blue",
-       {{"bowtie", "images/clothes/bowtie.png", 249, 149},
-        {"notebook", "images/schools/notebook.png", 202, 246},
-        {"schoolbag", "images/schools/schoolbag.png", 243, 280}}},
-      {"orange",
-       {{"orange", "images/fruits/orange.png", 218, 214},
-        {"skirt", "images/clothes/skirt.png", 239, 206},
-        {"carrot", "images/vegetables/carrot.png", 182, 275}}},
-  };
+  static const std::map<std::string, std::vector<Thing>, std::less<>> t = [] {
+    const std::map<std::string, std::vector<std::string>> names = {
+        {"red", {"cap", "shorts", "apple", "tomato"}},
+        {"yellow", {"banana", "lemon", "mango"}},
+        {"purple", {"eggplant", "grapes"}},
+        {"pink", {"blouse", "car"}},
+        {"green", {"watermelon", "candy", "bicycle"}},
+        {"blue", {"bowtie", "notebook", "schoolbag"}},
+        {"orange", {"orange", "skirt", "carrot"}},
+    };
+    std::map<std::string, std::vector<Thing>, std::less<>> out;
+    for (const auto& [colour, list] : names)
+      for (const auto& name : list) out[colour].push_back(item(name));
+    return out;
+  }();
   return t;
 }
 

@@ -1,5 +1,5 @@
-// Things of a colour: for each colour the things that are all of that colour, each a picture with the size
-// it is laid out by (which can differ from the catalogue's), and the order of the colours.
+// Things of a colour: for each colour the catalogue items that are all of that colour, each with its picture and
+// the picture's size as the catalogue gives them (the size it is laid out by), and the order of the colours.
 #pragma once
 
 #include <string>

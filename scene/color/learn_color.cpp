@@ -4,6 +4,7 @@
 // 500 ms + what is said, with the lock up throughout.
 #include "scene/color/learn_color.hpp"
 
+#include "class/lesson/backing.hpp"
 #include "class/lesson/draw.hpp"
 #include "class/lesson/shelf_fill.hpp"
 #include "engine/random.hpp"
@@ -66,6 +67,7 @@ void LearnColor::build() {
     }
     t.picture->name = "thing_" + t.color;
     t.picture->setAlpha(kDimmed);
+    lessonKit::backThing(t.picture);
     things.push_back(t);
     taps.add(t.picture);
   }
@@ -101,6 +103,7 @@ std::optional<Move> LearnColor::nextMove() const { return taps.nextMove(); }
 LessonFrame::Sight LearnColor::sight() const {
   Sight s;
   if (cabinet) s.shown.push_back(cabinet->image);
+  for (const auto& t : things) s.judged.push_back(t.picture);
   return s;
 }
 

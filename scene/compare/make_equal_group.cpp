@@ -54,7 +54,6 @@ void MakeEqualGroup::build() {
     drags().add(things[i].picture, {.radius = 5,
                                     .front = content,
                                     .burstGroup = stage,
-                                    .allowed = [this, i] { return things[i].isClick; },
                                     .onTap = [this, i] { tapped(i); },
                                     .onDrop = [this, i](engine::Point centre) { dropped(i, centre); }});
 

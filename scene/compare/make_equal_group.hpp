@@ -36,8 +36,7 @@ class MakeEqualGroup final : public LessonFrame {
   struct Thing {
     std::shared_ptr<engine::Picture> picture;
     std::optional<dataImage::CatalogueItem> dataImage;
-    int pos = 1;          // the cabinet it belongs to
-    bool isClick = true;  // it may be moved
+    int pos = 1;  // the cabinet it belongs to
   };
 
   std::string category;

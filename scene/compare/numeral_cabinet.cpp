@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "class/lesson/backing.hpp"
 #include "class/lesson/draw.hpp"
 #include "class/lesson/shelf_fill.hpp"
 
@@ -48,6 +49,7 @@ void NumeralLesson::buildNumerals(double alpha) {
     n.slot = slots_[i];
     n.picture = numeralCabinet::stand(*cabinet, n.number, n.slot);
     n.picture->setAlpha(alpha);
+    lessonKit::backThing(n.picture);
     numerals.push_back(std::move(n));
   }
   // The first drawn is both the smallest and the largest until a smaller or a larger one comes.
@@ -96,6 +98,9 @@ void NumeralLesson::teardown() {
 LessonFrame::Sight NumeralLesson::sight() const {
   Sight s;
   if (cabinet) s.shown.push_back(cabinet->image);
-  for (const auto& n : numerals) s.shown.push_back(n.picture);
+  for (const auto& n : numerals) {
+    s.shown.push_back(n.picture);
+    s.judged.push_back(n.picture);
+  }
   return s;
 }

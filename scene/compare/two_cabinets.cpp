@@ -57,9 +57,7 @@ int TwoCabinets::slotOf(const engine::DisplayObject& o, int k) const { return sh
 int TwoCabinets::over(engine::Point p) const {
   for (int k = 1; k <= 2; ++k) {
     const classShelf::Shelf& s = shelf(k);
-    engine::Bounds box = s.image->screenBounds();
-    if (s.contentGroup->numChildren() > 0) box = box.united(s.contentGroup->screenBounds());
-    if (box.contains(p)) return k;
+    if (s.image->screenBounds().contains(p)) return k;
   }
   return 0;
 }

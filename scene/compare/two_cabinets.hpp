@@ -38,8 +38,9 @@ class TwoCabinets : public LessonHelper {
   classShelf::Shelf& shelf(int k) const { return *shelves[static_cast<size_t>(k - 1)]; }
   // The slot a thing holds on cabinet k; 0 when it holds none there.
   int slotOf(const engine::DisplayObject& o, int k) const;
-  // The cabinet a stage point lies over, in its box on screen (its picture and what stands on it, edges in):
-  // 1, 2, or 0 for neither. The two boxes never overlap.
+  // The cabinet a stage point lies over, in its picture's box on screen (edges in): 1, 2, or 0 for neither.
+  // What stands on a cabinet lies inside that box, every item of the catalogue on every slot; the two boxes
+  // never overlap.
   int over(engine::Point stagePoint) const;
   // Hangs tag (made by twoCabinets::newTag in the cabinets' group) in front of cabinet k's picture but behind
   // the things standing on it, so that none on the bottom level hides behind it. It is no part of the

@@ -70,6 +70,11 @@ void ChoiceCountAmong::drawColourThings() {
   });
 }
 
+std::string ChoiceCountAmong::questionText(Kind kind, const std::string& target) {
+  return kind == Kind::colour ? "How many " + target + " items are there?"
+                              : "How many " + classFunction::changeSingularPluralName(target) + " are there?";
+}
+
 void ChoiceCountAmong::drawItems() {
   if (fixedTarget_) {
     for (const auto& c : dataImage::getCategory())
@@ -133,13 +138,13 @@ void ChoiceCountAmong::build() {
   buildCards();
 
   if (kind == Kind::colour) {
-    question.text = "How many " + colour + " items are there?";
+    question.text = questionText(kind, colour);
     question.file = "voice_choice_count_number_color1";
     question.file2 = classLearn::Piece("colors", colour);
     question.file3 = classLearn::Piece("questions", "voice_choice_count_number_color2");
   } else {
     const std::string name = target ? target->name : std::string();
-    question.text = "How many " + classFunction::changeSingularPluralName(name) + " are there?";
+    question.text = questionText(kind, name);
     question.file = "voice_choice_count_number_item1";
     question.file2 = classLearn::Piece(cate, classFunction::changeSingularPluralNameAudio(name, 2));
     question.file3 = classLearn::Piece("questions", "voice_choice_count_number_item2");
@@ -189,6 +194,7 @@ void ChoiceCountAmong::teardown() {
 LessonFrame::Sight ChoiceCountAmong::sight() const {
   Sight s = AnswerCardLesson::sight();
   for (const auto& t : things) s.counted.push_back(t.picture);
+  if (kind == Kind::colour) s.judged = s.counted;
   return s;
 }
 

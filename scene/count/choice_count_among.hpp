@@ -32,6 +32,8 @@ class ChoiceCountAmong final : public AnswerCardLesson {
   // A visit with its own draws; a count, or the target (a colour, or an item's name), given fixes it.
   explicit ChoiceCountAmong(Kind kind, std::optional<int> count = std::nullopt,
                             std::optional<std::string> target = std::nullopt);
+  // The question about the things of a colour (colour scene) or the copies of the catalogue's item `target`.
+  static std::string questionText(Kind kind, const std::string& target);
 
   Kind kind;
   std::string colour;                              // colour scene: the target colour

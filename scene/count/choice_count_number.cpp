@@ -22,6 +22,10 @@ constexpr double kFlightMargin = 100;
 ChoiceCountNumber::ChoiceCountNumber(std::optional<int> count, std::optional<std::string> foodName)
     : AnswerCardLesson(ChoiceCountNumberRow, kFlightMargin, kHint), fixedCount_(count), fixedFood_(std::move(foodName)) {}
 
+std::string ChoiceCountNumber::questionText(const std::string& name) {
+  return "How many " + classFunction::changeSingularPluralName(name) + " do you see?";
+}
+
 void ChoiceCountNumber::build() {
   food = fixedFood_ ? dataImage::getFood(*fixedFood_) : dataImage::getItemFromCate("foods");
   k = fixedCount_ ? *fixedCount_ : static_cast<int>(engine::random(1, 10));
@@ -39,7 +43,7 @@ void ChoiceCountNumber::build() {
   buildBoard(kBoardX);
   buildCards();
 
-  question.text = "How many " + classFunction::changeSingularPluralName(name) + " do you see?";
+  question.text = questionText(name);
   question.file = "voice_choice_count_number1";
   question.file2 = classLearn::Piece("foods", classFunction::changeSingularPluralNameAudio(name, 2));
   question.file3 = classLearn::Piece("questions", "voice_choice_count_number2");

@@ -16,6 +16,8 @@ class ChoiceCountNumber final : public AnswerCardLesson {
  public:
   // A visit with its own draws; a count or a food given fixes it (the other draws stay random).
   explicit ChoiceCountNumber(std::optional<int> count = std::nullopt, std::optional<std::string> food = std::nullopt);
+  // The question about copies of the catalogue's item `name`.
+  static std::string questionText(const std::string& name);
 
   std::optional<dataImage::CatalogueItem> food;
   std::vector<std::shared_ptr<engine::Picture>> copies;  // copy i on slot i

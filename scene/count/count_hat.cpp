@@ -122,31 +122,34 @@ void CountHat::layHats() {
   }
 }
 
-void CountHat::ask() {
+std::string CountHat::questionText(int type, int k, const std::string& colour) {
   const std::string kText = std::to_string(k);
+  if (type == 1 && k == 1) return "Tap 1 hat to put it on the tolvo worker.";
+  if (type == 1) return "Tap " + kText + " hats to put them on the tolvo workers.";
+  if (k == 1) return "Tap 1 " + colour + " hat to put it on the tolvo worker.";
+  return "Tap " + kText + " " + colour + " hats to put them on the tolvo workers.";
+}
+
+void CountHat::ask() {
   const auto name = std::string(hatWorkers::kColours[size_t(c - 1)].name);
+  question.text = questionText(type, k, name);
   if (type == 1 && k == 1) {
-    question.text = "Tap 1 hat to put it on the tolvo worker.";
     question.file = "voice_hat_1";
   } else if (type == 1) {
-    question.text = "Tap " + kText + " hats to put them on the tolvo workers.";
     question.file = "voice_hat_2_01";
     question.file2 = classLearn::Piece("numbers", k);
     question.file3 = classLearn::Piece("questions", "voice_hat_2_02");
   } else if (k == 1) {
-    question.text = "Tap 1 " + name + " hat to put it on the tolvo worker.";
     question.file = "voice_hat_3_01";
     question.file2 = classLearn::Piece("colors", name);
     question.file3 = classLearn::Piece("questions", "voice_hat_3_02");
   } else {
-    question.text = "Tap " + kText + " " + name + " hats to put them on the tolvo workers.";
     question.file = "voice_hat_4_01";
     question.file2 = classLearn::Piece("numbers", k);
     question.file3 = classLearn::Piece("colors", name);
     question.file4 = classLearn::Piece("questions", "voice_hat_4_02");
   }
-  // The longer sentences of the second variant are written smaller.
-  question.fontSize = type == 2 ? 20 : 30;
+  question.fontSize = questionSize(type);
 }
 
 void CountHat::entrance(engine::ScenePhase phase) {

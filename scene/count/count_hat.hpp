@@ -24,6 +24,10 @@ class CountHat final : public LessonFrame {
     std::optional<int> type, colour, count;
   };
   explicit CountHat(Fixed fixed = {});
+  // The question of a variant for k workers of the colour called `colour`, and its size: the longer sentences
+  // of the second variant are written smaller.
+  static std::string questionText(int type, int k, const std::string& colour);
+  static double questionSize(int type) { return type == 2 ? 20 : 30; }
 
   int type = 1;       // 1: only hats of the workers' colour; 2: hats of other colours among them
   int c = 1;          // the workers' colour, a row of hatWorkers::kColours

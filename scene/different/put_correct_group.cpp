@@ -52,7 +52,6 @@ void PutCorrectGroup::build() {
     drags().add(copies[i].picture, {.radius = kTapRadius,
                                     .front = content,
                                     .burstGroup = stage,
-                                    .allowed = [this, i] { return copies[i].isClick; },
                                     .onDown = [this, i] { sayName(copies[i]); },
                                     .onTap = [this, i] { tapped(i); },
                                     .onDrop = [this, i](engine::Point centre) { dropped(i, centre); }});

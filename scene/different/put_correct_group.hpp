@@ -35,9 +35,8 @@ class PutCorrectGroup final : public LessonFrame {
     std::string name;  // the item's catalogue key
     std::string cate;  // its category, the folder of its name's voice
     dataImage::CatalogueItem dataItem;
-    int group = 1;        // the cabinet it belongs on
-    int pos = 1;          // the cabinet it stands on now
-    bool isClick = true;  // the child's copies always answer a touch
+    int group = 1;  // the cabinet it belongs on
+    int pos = 1;    // the cabinet it stands on now
   };
 
   // The items of the two groups: a school thing for the left cabinet, a good of another category for the

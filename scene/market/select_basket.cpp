@@ -49,11 +49,15 @@ void SelectBasket::build() {
 
   const int n = askedCount();
   const std::string name = item ? item->name : std::string();
-  question.text = "Please tap the tray that contains " + std::to_string(n) + " " +
-                  classFunction::changeSingularPluralName(name, n) + ".";
+  question.text = questionText(n, name);
   question.file = "voice_select_basket";
   question.file2 = classLearn::Piece("numbers", std::to_string(n));
   question.file3 = classLearn::Piece(category, classFunction::changeSingularPluralNameAudio(name, n));
+}
+
+std::string SelectBasket::questionText(int n, const std::string& name) {
+  return "Please tap the tray that contains " + std::to_string(n) + " " +
+         classFunction::changeSingularPluralName(name, n) + ".";
 }
 
 int SelectBasket::askedCount() const {

@@ -21,6 +21,8 @@ class SelectBasket final : public LessonFrame {
 
   // Three different counts from 2 to 10, drawn one after another from what is left.
   static std::vector<int> drawCounts();
+  // The question for n of the catalogue's item `name`.
+  static std::string questionText(int n, const std::string& name);
 
   std::string category;  // "fruits" or "vegetables"
   std::optional<dataImage::CatalogueItem> item;

@@ -146,6 +146,10 @@ std::optional<Move> ShelfShopping::wrongMove() const {
 
 SelectAllItem::SelectAllItem(std::optional<Fixed> fixed) : ShelfShopping(SelectAllItemRow), fixed_(std::move(fixed)) {}
 
+std::string SelectAllItem::questionText(const std::string& name, int wanted) {
+  return "Please tap all of the " + classFunction::changeSingularPluralName(name, wanted) + ".";
+}
+
 void SelectAllItem::build() {
   shelf = wideShelf::build(*content, kAllShelf);
   if (fixed_) {
@@ -168,7 +172,7 @@ void SelectAllItem::build() {
   }
   startShopping(wanted, [this](size_t i) { return goods[i].name == target.name; });
 
-  question.text = "Please tap all of the " + classFunction::changeSingularPluralName(target.name, wanted) + ".";
+  question.text = questionText(target.name, wanted);
   question.file = "voice_select_all_item";
   question.file2 = classLearn::Piece("learns", classFunction::getThe_TheItemNameAudio(target.name));
   question.file3 = classLearn::Piece(category, classFunction::changeSingularPluralNameAudio(target.name, wanted));

@@ -90,6 +90,8 @@ class SelectAllItem final : public ShelfShopping {
     int wanted = 3;
   };
   explicit SelectAllItem(std::optional<Fixed> fixed = std::nullopt);
+  // The question for `wanted` copies of the catalogue's item `name`.
+  static std::string questionText(const std::string& name, int wanted);
 
   dataImage::CatalogueItem target;
   int wanted = 0;

@@ -36,6 +36,10 @@ constexpr double kFlight = 500;
 
 ChoiceQuantity::ChoiceQuantity(std::optional<int> n) : LessonFrame(ChoiceQuantityRow), fixedN_(n) {}
 
+std::string ChoiceQuantity::questionText(int n) {
+  return "Can you please get " + std::to_string(n) + (n == 1 ? " item?" : " items?");
+}
+
 void ChoiceQuantity::build() {
   shelf_ = shelfFill::build(*content, kCabinet);
   n_ = fixedN_ ? *fixedN_ : static_cast<int>(engine::random(1, 10));
@@ -62,7 +66,7 @@ void ChoiceQuantity::build() {
     onTap(items_[i].picture, [this, i] { finder_->tap(i); }, [this, i] { return isClick(i); });
 
   // The question's voice is the same for one thing as for more.
-  question.text = "Can you please get " + std::to_string(n_) + (n_ == 1 ? " item?" : " items?");
+  question.text = questionText(n_);
   question.file = "voice_choice_quantity";
   question.file2 = classLearn::Piece("numbers", n_);
   question.file3 = classLearn::Piece("learns", "items");

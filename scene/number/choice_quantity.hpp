@@ -18,6 +18,8 @@ class ChoiceQuantity final : public LessonFrame {
  public:
   // A visit with its own draws; a number given fixes N (the other draws stay random).
   explicit ChoiceQuantity(std::optional<int> n = std::nullopt);
+  // The question for n things.
+  static std::string questionText(int n);
 
   // A thing on the cabinet: its picture and what the catalogue says of it.
   struct Item {

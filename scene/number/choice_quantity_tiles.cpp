@@ -60,6 +60,19 @@ void QuantityTiles::teardown() {
   }
 }
 
+const std::array<std::string_view, 8>& QuantityTiles::shapes() { return kShapes; }
+
+std::string QuantityTiles::questionText(Named named, int n, const std::string& colour, const std::string& shape) {
+  const std::string count = std::to_string(n);
+  const bool one = n == 1;
+  switch (named) {
+    case Named::colour: return "Please tap " + count + " " + colour + (one ? " shape." : " shapes.");
+    case Named::shape: return "Can you please tap " + count + " " + shape + (one ? "?" : "s?");
+    case Named::colourAndShape: return "Can you please tap " + count + " " + colour + " " + shape + (one ? "?" : "s?");
+  }
+  return {};
+}
+
 void QuantityTiles::build() {
   board_ = shapes::board(*content, kBoardScale, kBoardScale);
 
@@ -82,24 +95,20 @@ void QuantityTiles::build() {
   for (size_t i = 0; i < tiles_.size(); ++i)
     onTap(tiles_[i].face, [this, i] { finder_->tap(i); }, [this, i] { return !finder_->taken(i); });
 
-  const std::string count = std::to_string(n_);
-  const bool one = n_ == 1;
+  question.text = questionText(named_, n_, colour_, shape_);
   switch (named_) {
     case QuantityTiles::Named::colour:
-      question.text = "Please tap " + count + " " + colour_ + (one ? " shape." : " shapes.");
       question.file = "voice_choice_quantity_color";
       question.file2 = classLearn::Piece("numbers", n_);
       question.file3 = classLearn::Piece("colors", colour_);
       question.file4 = classLearn::Piece("learns", "shapes");
       break;
     case QuantityTiles::Named::shape:
-      question.text = "Can you please tap " + count + " " + shape_ + (one ? "?" : "s?");
       question.file = "voice_choice_quantity_shape";
       question.file2 = classLearn::Piece("numbers", n_);
       question.file3 = classLearn::Piece("shapes", shape_);
       break;
     case QuantityTiles::Named::colourAndShape:
-      question.text = "Can you please tap " + count + " " + colour_ + " " + shape_ + (one ? "?" : "s?");
       question.file = "voice_choice_quantity_color_shape";
       question.file2 = classLearn::Piece("numbers", n_);
       question.file3 = classLearn::Piece("colors", colour_);
@@ -157,6 +166,7 @@ LessonFrame::Sight QuantityTiles::sight() const {
   Sight s;
   if (board_) s.shown.push_back(board_);
   for (const auto& t : tiles_) s.counted.push_back(t.face);
+  if (usesColour()) s.judged = s.counted;
   return s;
 }
 

@@ -3,10 +3,12 @@
 // both, out of twenty on a board; each right tile flies off to the mascot.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "class/lesson/find_every.hpp"
@@ -27,6 +29,10 @@ class QuantityTiles final : public LessonFrame {
   };
 
   QuantityTiles(const LessonRow& row, Named named) : LessonFrame(row), named_(named) {}
+  // The shapes the tiles are drawn from, and the question for n tiles of the colour and the shape named (those
+  // the lesson names).
+  static const std::array<std::string_view, 8>& shapes();
+  static std::string questionText(Named named, int n, const std::string& colour, const std::string& shape);
 
   std::optional<Move> nextMove() const override;
   // The board and its tiles, which the child counts as it taps.

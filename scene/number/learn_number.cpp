@@ -24,6 +24,8 @@ constexpr double kFlight = 500, kZeroWait = 200;
 
 LearnNumber::LearnNumber(std::optional<int> number) : OneNumeralLesson(LearnNumberRow, number) {}
 
+std::string LearnNumber::questionText(int n) { return "Let's learn the number " + std::to_string(n) + "."; }
+
 void LearnNumber::build() {
   shelf = shelfFill::build(*content, kShelf);
 
@@ -40,7 +42,7 @@ void LearnNumber::build() {
     shelfNumerals.push_back(p);
   }
 
-  question.text = "Let's learn the number " + std::to_string(n) + ".";
+  question.text = questionText(n);
   question.file = "voice_learn_number";
   question.file2 = classLearn::Piece("numbers", n);
 }

@@ -22,6 +22,8 @@ class LearnNumber final : public OneNumeralLesson {
 
   // The scale of the numerals on the shelf: smaller when ten must fit.
   static double shelfScale(int n) { return n == 10 ? 0.36 : 0.4; }
+  // The question for the number n.
+  static std::string questionText(int n);
 
   std::shared_ptr<classShelf::Shelf> shelf;
   // Numeral i on place i (index i - 1), clear until counted; none for n = 0.

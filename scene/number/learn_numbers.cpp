@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "class/lesson/backing.hpp"
 #include "class/lesson/draw.hpp"
 #include "engine/random.hpp"
 
@@ -46,6 +47,7 @@ void LearnNumbers::build() {
     nm.picture->setPosition(at.x, at.y);
     nm.picture->setScale(kNumeralScale);
     nm.picture->setAlpha(kPale);
+    lessonKit::backThing(nm.picture);
   }
 
   taps.setOptions({.burstGroup = content,
@@ -78,6 +80,7 @@ LessonFrame::Sight LearnNumbers::sight() const {
   Sight s;
   if (board) s.shown.push_back(board);
   for (const auto& nm : numerals) s.shown.push_back(nm.picture);
+  s.judged = s.shown;
   return s;
 }
 

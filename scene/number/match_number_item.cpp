@@ -87,8 +87,7 @@ void MatchNumberItem::place(size_t i, double time, std::function<void()> then) {
   answerRow::NumeralCard& c = cards[i];
   // The answer group shares the content's units, but aim through the real transforms all the same.
   const engine::Point to = aimInto(*c.group->parent(), screenPoint(hangingPoint(i)));
-  const double scale = c.maxScale * zoom->xScale;
-  move(c.group, {.x = to.x, .y = to.y, .xScale = scale, .yScale = scale},
+  move(c.group, {.x = to.x, .y = to.y, .xScale = c.maxScale, .yScale = c.maxScale},
        {.time = time, .onComplete = [this, i, then = std::move(then)] {
           cards[i].landed = true;
           DragGate::moveInto(*cards[i].group, content);

@@ -45,6 +45,11 @@ std::shared_ptr<engine::DisplayObject> NumberAfterBefore::ghostOf(int n) const {
   return nullptr;
 }
 
+std::string NumberAfterBefore::questionText(Way way, int N) {
+  return way == Way::after ? "Which number comes after the number " + std::to_string(N) + "?"
+                           : "Which number comes before the number " + std::to_string(N + 1) + "?";
+}
+
 void NumberAfterBefore::build() {
   // The draws.
   N = firstNumber_ ? *firstNumber_ : drawFirstNumber();
@@ -89,11 +94,11 @@ void NumberAfterBefore::build() {
   }
 
   if (way == Way::after) {
-    question.text = "Which number comes after the number " + std::to_string(N) + "?";
+    question.text = questionText(way, N);
     question.file = "voice_choice_after_number";
     question.file2 = classLearn::Piece("numbers", N);
   } else {
-    question.text = "Which number comes before the number " + std::to_string(N + 1) + "?";
+    question.text = questionText(way, N);
     question.file = "voice_choice_before_number";
     question.file2 = classLearn::Piece("numbers", N + 1);
   }

@@ -27,6 +27,8 @@ class NumberAfterBefore final : public LessonFrame {
 
   // N: a draw from 1 to 10 in which 10 counts as 9.
   static int drawFirstNumber();
+  // The question for N: the number after N, or before N + 1.
+  static std::string questionText(Way way, int N);
 
   struct Card {
     NumberedItem item;

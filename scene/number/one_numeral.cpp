@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "class/lesson/backing.hpp"
 #include "engine/random.hpp"
 
 void OneNumeralLesson::makeNumeral(double x, double y, double scale, double alpha, bool stopIdleAtTap) {
@@ -11,6 +12,7 @@ void OneNumeralLesson::makeNumeral(double x, double y, double scale, double alph
   numeral->setPosition(x, y);
   numeral->setScale(scale);
   numeral->setAlpha(alpha);
+  lessonKit::backThing(numeral);
   onTap(numeral, [this, stopIdleAtTap] {
     isClick = false;
     acknowledge(numeral, {.burstGroup = content});
@@ -31,7 +33,10 @@ std::optional<Move> OneNumeralLesson::nextMove() const {
 }
 LessonFrame::Sight OneNumeralLesson::sight() const {
   Sight s;
-  if (numeral) s.shown.push_back(numeral);
+  if (numeral) {
+    s.shown.push_back(numeral);
+    s.judged.push_back(numeral);
+  }
   return s;
 }
 

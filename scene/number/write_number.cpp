@@ -45,6 +45,8 @@ double WriteNumber::rowX(int n, int i) {
   return (kRowWidth - (n - 1) * pitch) / 2 + (i - 1) * pitch;
 }
 
+std::string WriteNumber::questionText(int n) { return "Let's trace the number " + std::to_string(n) + "."; }
+
 void WriteNumber::build() {
   n = int(engine::random(1, 9));
   makeTrace(std::to_string(n));
@@ -58,7 +60,7 @@ void WriteNumber::build() {
     row.push_back(numeral);
   }
 
-  question.text = "Let's trace the number " + std::to_string(n) + ".";
+  question.text = questionText(n);
   question.file = "voice_write_number";
   question.file2 = classLearn::Piece("numbers", n);
 }

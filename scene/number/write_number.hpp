@@ -21,6 +21,8 @@ class WriteNumber final : public TraceLesson {
   static double rowPitch(int n);
   static double digitScale(int n);
   static double rowX(int n, int i);
+  // The question for the digit n.
+  static std::string questionText(int n);
 
   WriteNumber();
 

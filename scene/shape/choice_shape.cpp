@@ -26,6 +26,10 @@ constexpr double kTurn = 500;
 
 }  // namespace
 
+const std::vector<std::string>& ChoiceShape::kinds() { return kKinds; }
+
+std::string ChoiceShape::questionText(const std::string& kind) { return "Please tap all of the " + kind + "s?"; }
+
 ChoiceShape::ChoiceShape() : LessonFrame(ChoiceShapeRow) {}
 
 void ChoiceShape::build() {
@@ -55,7 +59,7 @@ void ChoiceShape::build() {
   for (size_t i = 0; i < shapes.size(); ++i)
     onTap(shapes[i].tap, [this, i] { finder_->tap(i); }, [this, i] { return shapes[i].isClick; });
 
-  question.text = "Please tap all of the " + target_ + "s?";
+  question.text = questionText(target_);
   question.file = "voice_choice_shape";
   question.file2 = classLearn::Piece("shapes", target_ + "s");
 }

@@ -17,6 +17,9 @@
 class ChoiceShape final : public LessonFrame {
  public:
   ChoiceShape();
+  // The kinds the board is drawn from, and the question for one of them.
+  static const std::vector<std::string>& kinds();
+  static std::string questionText(const std::string& kind);
 
   std::shared_ptr<engine::Picture> board;
   ShapeEntries shapes{*this};  // in the order drawn (1 to 20), not the order on the grid

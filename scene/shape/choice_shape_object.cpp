@@ -25,24 +25,28 @@ constexpr double kHearts = 500, kDemoHearts = 0;
 
 }  // namespace
 
+std::string ChoiceShapeObject::questionText(const std::string& kind) {
+  return "Tap all of the items shaped like a " + kind + ". ";
+}
+
 const std::array<std::string, 4>& ChoiceShapeObject::kinds() {
   static const std::array<std::string, 4> k{"rectangle", "square", "triangle", "circle"};
   return k;
 }
 
 const std::vector<ChoiceShapeObject::Row>& ChoiceShapeObject::rows(const std::string& kind) {
-  static const std::vector<Row> rectangle{{"images/schools/book.png", 280},
-                                          {"images/schools/ruler.png", 82},
+  static const std::vector<Row> rectangle{{"images/schools/book.png"},
+                                          {"images/schools/ruler.png"},
                                           {"images/scene/learn_rectangle/1.png"},
                                           {"images/scene/learn_rectangle/8.png"}};
-  static const std::vector<Row> square{{"images/foods/sandwich.png", 197},
-                                       {"images/toys/puzzle.png", 200},
+  static const std::vector<Row> square{{"images/foods/sandwich.png"},
+                                       {"images/toys/puzzle.png"},
                                        {"images/scene/learn_square/5.png"}};
   static const std::vector<Row> triangle{{"images/scene/learn_triangle/1.png"},
                                          {"images/scene/learn_triangle/4.png"}};
-  static const std::vector<Row> circle{{"images/foods/candy.png", 258},
-                                       {"images/toys/ball.png", 227},
-                                       {"images/fruits/orange.png", 214},
+  static const std::vector<Row> circle{{"images/foods/candy.png"},
+                                       {"images/toys/ball.png"},
+                                       {"images/fruits/orange.png"},
                                        {"images/scene/learn_circle/2.png"},
                                        {"images/scene/learn_circle/3.png"},
                                        {"images/scene/learn_circle/7.png"}};
@@ -95,7 +99,7 @@ void ChoiceShapeObject::build() {
   for (size_t i = 0; i < things.size(); ++i)
     onTap(things[i].picture, [this, i] { finder_->tap(i); }, [this, i] { return isClick(i); });
 
-  question.text = "Tap all of the items shaped like a " + targetKind + ". ";
+  question.text = questionText(targetKind);
   question.file = "voice_choice_shape_object";
   question.file2 = classLearn::Piece("shapes", targetKind);
 }

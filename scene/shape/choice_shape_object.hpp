@@ -22,6 +22,8 @@ class ChoiceShapeObject final : public LessonFrame {
  public:
   // The shapes asked for, in the order they are drawn from.
   static const std::array<std::string, 4>& kinds();
+  // The question for one of the kinds.
+  static std::string questionText(const std::string& kind);
   // A picture of a thing of a shape, and the height in px its place on the shelf is reckoned from (0: the
   // picture's own).
   struct Row {

@@ -31,11 +31,11 @@ const engine::Color kGrey{0.5, 0.5, 0.5, 1};
 
 const std::vector<MatchShape::ThingRow>& MatchShape::things() {
   static const std::vector<ThingRow> rows{
-      {"images/schools/book.png", "rectangle", std::pair{224.0, 280.0}},
-      {"images/schools/calculator.png", "square", std::pair{265.0, 265.0}},
-      {"images/toys/ball.png", "circle", std::pair{227.0, 227.0}},
-      {"images/schools/ruler.png", "rectangle", std::pair{280.0, 82.0}},
-      {"images/toys/puzzle.png", "square", std::pair{200.0, 200.0}},
+      {"images/schools/book.png", "rectangle"},
+      {"images/schools/calculator.png", "square"},
+      {"images/toys/ball.png", "circle"},
+      {"images/schools/ruler.png", "rectangle"},
+      {"images/toys/puzzle.png", "square"},
       {"images/scene/learn_triangle/1.png", "triangle", std::nullopt, 1},
       {"images/scene/learn_triangle/4.png", "triangle", std::nullopt, 4},
       {"images/scene/learn_square/5.png", "square"},

@@ -19,6 +19,8 @@ const std::vector<engine::Point>& triangleCorners(int n) {
   return corners.at(static_cast<size_t>(std::clamp(n, 1, 4) - 1));
 }
 
+double triangleLift(int n) { return n == 4 ? 40.0 / 3 : 0; }
+
 engine::Point middleOf(const std::vector<engine::Point>& points) {
   if (points.empty()) return {0, 0};
   double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;

@@ -15,9 +15,12 @@ namespace shapeKit {
 // The picture of thing n of a kind ("circle", "rectangle", "square", "triangle").
 std::string thingPicture(const std::string& kind, int n);
 
-// The three corners of the triangle in triangle picture n (1 to 4), in the picture's own units about its
-// centre, y downwards.
+// The three corners of the triangle in triangle picture n (1 to 4), in the picture's own units, y downwards.
+// The lessons lay the triangle with the middle of its box on the picture's centre, or above it by the lift.
 const std::vector<engine::Point>& triangleCorners(int n);
+// How far above its picture's centre the middle of triangle n's box lies, in the picture's own units: the
+// triangle of picture 4 is drawn high in it, 10 px at the lessons' scale of 0.75.
+double triangleLift(int n);
 
 // The middle of the box around the points.
 engine::Point middleOf(const std::vector<engine::Point>& points);

@@ -37,9 +37,6 @@ constexpr double kBoardX = 400, kBoardY = 241, kBoardYScale = 0.95;
 constexpr double kFirstX = 250, kGapX = 300, kY = 220, kScale = 0.75;
 // The outline is this much narrower (and lower) than the picture as shown.
 constexpr double kInset = 4;
-// Triangle picture 4 is drawn high in its picture: its triangle stands this much above the centre.
-constexpr int kHighTriangle = 4;
-constexpr double kHighLift = 10;
 constexpr double kShown = 0.8, kFade = 500;
 
 }  // namespace
@@ -88,7 +85,7 @@ std::shared_ptr<engine::Shape> ShapeOutlines::outlineOver(const Thing& th) {
     case Outline::rectangle:
       return shapeKit::newRect(content.get(), x, y, w - kInset, h - kInset, paint);
     case Outline::triangle: {
-      const double lift = th.number == kHighTriangle ? kHighLift : 0;
+      const double lift = shapeKit::triangleLift(th.number) * kScale;
       auto p = shapeKit::newPolygon(content.get(), x, y - lift, shapeKit::triangleCorners(th.number), paint);
       p->setScale(kScale);
       return p;

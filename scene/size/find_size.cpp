@@ -5,6 +5,7 @@
 // later, fades the other out and praises; it never counts.
 #include "scene/size/find_size.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr LessonRow sizeQuizRow(std::string_view scene) {
 constexpr double kFadeIn = 1000, kDim = 0.5, kDimTime = 500, kDemoPause = 500;
 constexpr double kBaseLine = 420, kCentreY = 280;
 constexpr double kSmall = 0.5, kBig = 0.7;
+// The longer side of a thing's box is never drawn above this: two things 300 apart stay apart, under the bar.
+constexpr double kLargestSide = 250;
 const std::vector<double> kPlaces{250, 550};
 const std::vector<std::string> kSizeCategories{"clothes", "toys"};
 
@@ -92,11 +95,19 @@ void FindSize::drawThings() {
     return;
   }
   dataImage::CatalogueItem b = *dataImage::getItemFromCateExcept(cate, a.name);
-  // Two of one size class: the second is drawn a little larger, and is the bigger.
+  // Two of one size class: the second is drawn larger, and is the bigger.
   if (b.size == a.size) b.size = a.size + 0.5;
-  things[0] = sizeThings::newSizeCopy(*content, a, classScale(a.size), x1, kCentreY);
-  things[1] = sizeThings::newSizeCopy(*content, b, classScale(b.size), x2, kCentreY);
   const bool firstBigger = a.size > b.size;
+  const dataImage::CatalogueItem& bigger = firstBigger ? a : b;
+  const dataImage::CatalogueItem& smaller = firstBigger ? b : a;
+  // Drawn by their classes, a full box can still outweigh a bigger one that is mostly clear (a pair of shorts
+  // beside the jeans): then the bigger grows, up to the largest a thing is drawn here, and the smaller shrinks,
+  // until the bigger plainly covers more.
+  const sizeThings::Scales scales = sizeThings::drawnApart(
+      bigger.image, smaller.image, {classScale(bigger.size), classScale(smaller.size)}, sizeThings::kClearlyBigger,
+      kLargestSide / std::max(bigger.width, bigger.height));
+  things[0] = sizeThings::newSizeCopy(*content, a, firstBigger ? scales.bigger : scales.smaller, x1, kCentreY);
+  things[1] = sizeThings::newSizeCopy(*content, b, firstBigger ? scales.smaller : scales.bigger, x2, kCentreY);
   things[0].learn = firstBigger ? "bigger" : "smaller";
   things[1].learn = firstBigger ? "smaller" : "bigger";
   for (auto& t : things) t.cate = cate;

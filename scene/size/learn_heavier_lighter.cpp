@@ -40,4 +40,10 @@ void LearnHeavierLighter::demonstrate() { taps.demonstrate(); }
 
 std::optional<Move> LearnHeavierLighter::nextMove() const { return taps.nextMove(); }
 
+LessonFrame::Sight LearnHeavierLighter::sight() const {
+  Sight s;
+  for (const auto& p : pieces) s.judged.push_back(p.picture);
+  return s;
+}
+
 std::unique_ptr<LessonFrame> makeLearnHeavierLighter() { return std::make_unique<LearnHeavierLighter>(); }

@@ -21,6 +21,8 @@ class LearnHeavierLighter final : public weightBalance::WeightLesson {
   size_t steps() const { return taps.doneCount(); }
 
   std::optional<Move> nextMove() const override;
+  // The two things, which stand dimmed: nothing behind them shows through.
+  Sight sight() const override;
 
  protected:
   void buildLesson() override;

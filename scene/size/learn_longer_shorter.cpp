@@ -57,6 +57,12 @@ double LearnLongerShorter::teach(size_t i, Solver who, TapEach::Done done) {
 
 void LearnLongerShorter::demonstrate() { taps.demonstrate(); }
 
+LessonFrame::Sight LearnLongerShorter::sight() const {
+  Sight s;
+  for (const auto& t : things) s.judged.push_back(t.group);
+  return s;
+}
+
 void LearnLongerShorter::teardown() {
   for (auto& t : things) t.group->remove();
 }

@@ -25,6 +25,8 @@ class LearnLongerShorter final : public LessonFrame {
   size_t steps() const { return taps.doneCount(); }
 
   std::optional<Move> nextMove() const override;
+  // The two things, which stand dimmed: nothing behind them shows through.
+  Sight sight() const override;
 
  protected:
   void build() override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "class/lesson/backing.hpp"
 #include "class/lesson/draw.hpp"
 
 namespace {
@@ -61,6 +62,7 @@ void LearnSize::build() {
   }
   for (auto& t : things) {
     t.object->setAlpha(0);
+    lessonKit::backThing(t.object);
     taps.add(t.object);
   }
   taps.setOptions({.burstGroup = stage,
@@ -93,6 +95,13 @@ void LearnSize::teardown() {
 }
 
 std::optional<Move> LearnSize::nextMove() const { return taps.nextMove(); }
+
+LessonFrame::Sight LearnSize::sight() const {
+  Sight s;
+  for (const auto& t : things)
+    if (t.object) s.judged.push_back(t.object);
+  return s;
+}
 
 std::unique_ptr<LessonFrame> makeLearnTallerShorter() { return std::make_unique<LearnSize>(kLearnTallerShorter); }
 std::unique_ptr<LessonFrame> makeLearnSmallerBigger() { return std::make_unique<LearnSize>(kLearnSmallerBigger); }

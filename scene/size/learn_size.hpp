@@ -35,6 +35,8 @@ class LearnSize final : public LessonFrame {
   TapEach taps{*this};
 
   std::optional<Move> nextMove() const override;
+  // The two things, which stand dimmed: nothing behind them shows through.
+  Sight sight() const override;
 
  protected:
   void build() override;

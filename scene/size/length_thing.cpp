@@ -1,5 +1,9 @@
 #include "scene/size/length_thing.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "class/lesson/backing.hpp"
 #include "class/classFunction/names.hpp"
 #include "engine/mask.hpp"
 #include "class/lesson/draw.hpp"
@@ -62,6 +66,21 @@ std::string category(Kind k) { return k == Kind::bread ? "foods" : "schools"; }
 
 bool drawnToLength(Kind k) { return k == Kind::ruler || k == Kind::pencil; }
 
+namespace {
+
+std::string picturePath(Kind kind, double size) {
+  return "images/scene/compare/" + kindName(kind) + std::to_string(int(size)) + ".png";
+}
+
+}  // namespace
+
+double shownLength(Kind kind, double size) {
+  if (drawnToLength(kind)) return size;
+  const auto c = engine::pictureCoverage(picturePath(kind, size));
+  if (!c) return 0;
+  return (c->box.isEmpty() ? 0 : c->box.width()) * kPictureScale;
+}
+
 std::shared_ptr<engine::Group> build(Kind kind, double size) {
   auto g = engine::newGroup();
   g->name = kindName(kind);
@@ -70,7 +89,7 @@ std::shared_ptr<engine::Group> build(Kind kind, double size) {
   } else if (kind == Kind::pencil) {
     pencil(*g, size);
   } else {
-    auto p = atTop(*g, "images/scene/compare/" + kindName(kind) + std::to_string(int(size)) + ".png", 0);
+    auto p = atTop(*g, picturePath(kind, size), 0);
     p->setScale(kPictureScale);
   }
   g->centreOnContent();
@@ -85,6 +104,12 @@ PairDraw drawPair(const PairRule& rule) {
   d.second = rule.twoKinds ? lessonDraw::takeRandom(kinds) : d.first;
   d.firstSize = drawnToLength(d.first) ? length : 2;
   d.secondSize = drawnToLength(d.second) ? length - 10.0 * double(engine::random(rule.shorterFrom, rule.shorterTo)) : 1;
+  // A ruler or a pencil beside a picture of another kind: the one drawn to a length moves, in steps of 10,
+  // until the first is plainly the longer.
+  if (drawnToLength(d.first) && !drawnToLength(d.second))
+    d.firstSize = std::max(d.firstSize, 10 * std::ceil(kClearlyLonger * shownLength(d.second, 1) / 10 - 1e-9));
+  if (!drawnToLength(d.first) && drawnToLength(d.second))
+    d.secondSize = std::min(d.secondSize, 10 * std::floor(shownLength(d.first, 2) / kClearlyLonger / 10 + 1e-9));
   if (rule.rowsDrawn && engine::random(1, 2) == 2) std::swap(d.firstRow, d.secondRow);
   return d;
 }
@@ -106,6 +131,7 @@ std::vector<Thing> lay(engine::Group& content, const PairDraw& draw) {
     t.group->x = kLeftEnd + t.group->width() / 2;
     t.group->y = rows[i];
     t.group->setAlpha(0);
+    lessonKit::backThing(t.group);
   }
   return things;
 }

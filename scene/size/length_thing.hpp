@@ -40,8 +40,10 @@ struct PairDraw {
 // How a lesson draws its pair: L = 10 x a whole number from lengthFrom to lengthTo; thing 1 of a kind drawn
 // from the list, thing 2 of the same kind or of another drawn from those left; a ruler or pencil as thing 1
 // is L px long, as thing 2 L - D px, D = 10 x a whole number from shorterFrom to shorterTo (drawn only
-// then); a picture kind is its long picture as thing 1 and its short one as thing 2. Thing 1 lies in the
-// upper row (y 160) and thing 2 in the lower (y 320), or the rows are shared at random.
+// then); a picture kind is its long picture as thing 1 and its short one as thing 2. Where two kinds meet,
+// thing 1 is still plainly the longer: L is raised, or D, until thing 1 shows at least kClearlyLonger times
+// the length of thing 2. Thing 1 lies in the upper row (y 160) and thing 2 in the lower (y 320), or the rows
+// are shared at random.
 struct PairRule {
   int lengthFrom = 45, lengthTo = 60;
   int shorterFrom = 10, shorterTo = 20;
@@ -50,6 +52,11 @@ struct PairRule {
   bool rowsDrawn = false;
 };
 PairDraw drawPair(const PairRule& rule);
+// The longer thing shows at least this many times the length of the shorter.
+inline constexpr double kClearlyLonger = 1.2;
+// How long a thing of the kind and size shows from end to end, in the content's px: a ruler's or a pencil's
+// length, a picture's opaque span at its scale (its whole width where its pixels cannot be counted).
+double shownLength(Kind kind, double size);
 
 // One thing on the floor: its group and the fields the lessons read.
 struct Thing {

@@ -1,5 +1,8 @@
 #include "scene/size/size_things.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "class/classFunction/names.hpp"
 
 namespace sizeThings {
@@ -33,6 +36,21 @@ Thing newSizeCopy(engine::Group& parent, const dataImage::CatalogueItem& item, d
   t.picture->name = item.name;
   t.object = t.picture;
   return t;
+}
+
+Scales drawnApart(double biggerCover, double smallerCover, Scales at, double ratio, double biggerMax) {
+  const double bigger = biggerCover * at.bigger * at.bigger, smaller = smallerCover * at.smaller * at.smaller;
+  if (bigger <= 0 || bigger >= ratio * smaller) return at;
+  // The factor by which the bigger's scale must outgrow the smaller's.
+  const double apart = std::sqrt(ratio * smaller / bigger);
+  const double grow = std::max(1.0, std::min(std::sqrt(apart), biggerMax / at.bigger));
+  return {at.bigger * grow, at.smaller * grow / apart};
+}
+
+Scales drawnApart(const std::string& bigger, const std::string& smaller, Scales at, double ratio, double biggerMax) {
+  const auto b = engine::pictureCoverage(bigger), s = engine::pictureCoverage(smaller);
+  if (!b || !s) return at;
+  return drawnApart(double(b->opaque), double(s->opaque), at, ratio, biggerMax);
 }
 
 std::string teachingVoice(std::string_view learn) { return "this_is_the_" + std::string(learn) + "_item"; }

@@ -2,7 +2,8 @@
 // picture (one of the two pictures of a kind of thing, the one ending in 2 standing higher than the one ending
 // in 1, drawn at 0.4 and stood on a base line) and a size copy (a catalogue item drawn at a given scale and
 // centred on its place). Here too are the six height kinds with the folders of their names, and the sentences
-// that tell what a thing is compared with the other.
+// that tell what a thing is compared with the other, and the rule that draws one of two pictures plainly the
+// bigger however full their boxes are.
 #pragma once
 
 #include <memory>
@@ -47,6 +48,21 @@ struct Thing {
 Thing newHeightPicture(engine::Group& parent, const HeightKind& kind, bool taller, double x, double baseLine);
 // A size copy in parent: the item's picture at scale, centred on (x, y).
 Thing newSizeCopy(engine::Group& parent, const dataImage::CatalogueItem& item, double scale, double x, double y);
+
+// Two pictures of which one must look the bigger, and the scales they are drawn at.
+struct Scales {
+  double bigger = 1, smaller = 1;
+};
+// Scales at which the bigger picture covers at least `ratio` times the screen area of the smaller, the areas
+// measured by opaque pixels (`biggerCover` and `smallerCover` are counted at scale 1, so a box that is mostly
+// clear counts little). Scales that do so already stand. Else the bigger grows and the smaller shrinks by one
+// factor until they do, the bigger no further than `biggerMax`, the smaller then shrinking the rest.
+Scales drawnApart(double biggerCover, double smallerCover, Scales at, double ratio, double biggerMax);
+// The same for two picture files by their own pixels; the scales stand where either cannot be counted.
+Scales drawnApart(const std::string& bigger, const std::string& smaller, Scales at, double ratio, double biggerMax);
+
+// The bigger of two different things in a size quiz covers at least this many times the other's area.
+inline constexpr double kClearlyBigger = 1.3;
 
 // The teaching sentence of a thing, in "learns": "this_is_the_taller_item"...
 std::string teachingVoice(std::string_view learn);

@@ -1,8 +1,12 @@
 #include "scene/size/weight_balance.hpp"
 
+#include <algorithm>
+
 #include "class/classFunction/names.hpp"
+#include "class/lesson/backing.hpp"
 #include "engine/random.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
+#include "scene/size/size_things.hpp"
 
 namespace weightBalance {
 namespace {
@@ -12,6 +16,9 @@ constexpr engine::Point kBalanceAt{400, 240};
 // Same produce: one piece is this much heavier and drawn larger.
 constexpr int kExtraWeight = 4;
 constexpr double kHeavierScale = 0.5, kLighterScale = 0.4;
+// The heavier piece covers at least as much of the screen as the lighter.
+constexpr double kNeverSmaller = 1;
+constexpr int kTopClass = 7;
 
 int drawn(int fixed, int from, int to) { return fixed > 0 ? fixed : int(engine::random(from, to)); }
 
@@ -62,18 +69,27 @@ void WeightLesson::build() {
   }
   if (kind_ != Kind::twoQuiz) pieces[size_t(drawn(draw_.heavy, 1, 2)) - 1].weight += kExtraWeight;
   const size_t heavier = pieces[0].weight > pieces[1].weight ? 0 : 1;
-  for (size_t i = 0; i < 2; ++i) {
-    Piece& p = pieces[i];
-    p.learn = i == heavier ? "heavier" : "lighter";
-    if (kind_ == Kind::twoQuiz) p.picture->setScale(ladderScale(p.weight));
-    else p.picture->setScale(i == heavier ? kHeavierScale : kLighterScale);
-  }
+  Piece& heavy = pieces[heavier];
+  Piece& light = pieces[1 - heavier];
+  heavy.learn = "heavier";
+  light.learn = "lighter";
+  sizeThings::Scales scales{kHeavierScale, kLighterScale};
+  if (kind_ == Kind::twoQuiz) scales = {ladderScale(heavy.weight), ladderScale(light.weight)};
+  // The scales say the heavier is the larger: it is never drawn covering less than the lighter (a slim pear
+  // beside a round potato), growing no further than the ladder's top.
+  scales = sizeThings::drawnApart(heavy.picture->path(), light.picture->path(), scales, kNeverSmaller,
+                                  std::max(scales.bigger, ladderScale(kTopClass)));
+  heavy.picture->setScale(scales.bigger);
+  light.picture->setScale(scales.smaller);
   if (kind_ != Kind::teaching) {
     asked = drawn(draw_.asked, 1, 2);
     for (size_t i = 0; i < 2; ++i) pieces[i].isCorrect = (i == heavier) == (asked == 1);
   }
   balance->setItemAB(pieces[0].picture, pieces[1].picture);
-  for (auto& p : pieces) p.restY = p.picture->y;
+  for (auto& p : pieces) {
+    p.restY = p.picture->y;
+    lessonKit::backThing(p.picture);
+  }
   buildLesson();
 }
 

@@ -39,7 +39,8 @@ const std::array<Produce, 26>& produce();
 inline constexpr int kHeavyRows = 12;
 
 // The two-produce quiz draws a piece at the scale of its class: 0.35 for class 1, 0.05 more each class up
-// to 0.65 for class 7.
+// to 0.65 for class 7. In every weight lesson the heavier piece is then never drawn covering less of the
+// screen than the lighter: where its picture is the slimmer, it grows and the lighter shrinks until it is not.
 double ladderScale(int cls);
 
 // Which lesson builds the pans.

@@ -17,16 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void plant(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 // In a child process: a write where no file may grow past `limit` bytes; exits 0 when it reported failure.
 [[noreturn]] void writeWithFileSizeLimit(const char* name, const std::string& text, rlim_t limit) {
   signal(SIGXFSZ, SIG_IGN);
@@ -38,6 +28,16 @@ void plant(const fs::path& p, const std::string& text) {
 // In a child process: a write as an ordinary user (the superuser writes anywhere); exits 0 when it failed.
 [[noreturn]] void writeAsOrdinaryUser(const char* name, const char* text) {
   if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+  std::_Exit(files::write(name, text) ? 1 : 0);
+}
+
+// In a child process: a write when the process may open no more files; exits 0 when it reported failure.
+[[noreturn]] void writeWithNoFileToSpare(const char* name, const std::string& text) {
+  int lowest = ::dup(0);  // the number the next file would take
+  if (lowest < 0) std::_Exit(2);
+  ::close(lowest);
+  rlimit lim{rlim_t(lowest), rlim_t(lowest)};
+  if (setrlimit(RLIMIT_NOFILE, &lim) != 0) std::_Exit(2);
   std::_Exit(files::write(name, text) ? 1 : 0);
 }
 
@@ -116,23 +116,31 @@ TEST_F(Files, AWriteCutShortMidwayKeepsTheOldFileWhole) {
   // The child may write at most 100 bytes to any file, so the temporary file fails after its first bytes.
   EXPECT_EXIT(writeWithFileSizeLimit("data.txt", big, 100), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(files::read("data.txt"), R"({"level":1})");
-  EXPECT_FALSE(fs::exists(docs / "data.txt.tmp"));
+  EXPECT_EQ(namesIn(docs.path()), std::set<std::string>{"data.txt"});
 }
 
-TEST_F(Files, ATemporaryThatCannotBeWrittenFailsTheWriteAndKeepsTheOldFile) {
+TEST_F(Files, ATemporaryThatCannotBeMadeFailsTheWriteAndKeepsTheOldFile) {
   ASSERT_TRUE(files::write("data.txt", "old"));
+  // What stood at the old temporary name no longer matters: the write goes to a fresh name and leaves it be.
   fs::create_directory(docs / "data.txt.tmp");
-  EXPECT_FALSE(files::write("data.txt", "new"));
-  EXPECT_EQ(files::read("data.txt"), "old");
+  EXPECT_TRUE(files::write("data.txt", "new"));
+  EXPECT_EQ(files::read("data.txt"), "new");
+  EXPECT_TRUE(fs::is_directory(docs / "data.txt.tmp"));
+  // The child may open no more files, so no temporary can be made.
+  EXPECT_EXIT(writeWithNoFileToSpare("data.txt", "newer"), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(files::read("data.txt"), "new");
 }
 
-TEST_F(Files, AHalfWrittenTemporaryLeftByACrashIsIgnoredAndReplaced) {
+TEST_F(Files, AHalfWrittenTemporaryLeftByACrashIsIgnoredAndLeftAlone) {
   ASSERT_TRUE(files::write("data.txt", R"({"achivement":{"achi1":4}})"));
-  plant(docs / "data.txt.tmp", R"({"achivem)");  // a run that died mid-write
+  // Runs that died mid-write, under the old name and under a name of the fresh kind.
+  const std::string leftovers[] = {"data.txt.tmp", ".data.txt.0123456789abcdef.tmp"};
+  for (const std::string& name : leftovers) plant(docs / name, R"({"achivem)");
   EXPECT_EQ(readJson("data.txt")->at("achivement").at("achi1"), 4);
   ASSERT_TRUE(files::write("data.txt", R"({"achivement":{"achi1":5}})"));
   EXPECT_EQ(readJson("data.txt")->at("achivement").at("achi1"), 5);
-  EXPECT_FALSE(fs::exists(docs / "data.txt.tmp"));
+  for (const std::string& name : leftovers) EXPECT_EQ(slurp(docs / name), R"({"achivem)") << name;
+  EXPECT_EQ(namesIn(docs.path()).size(), 3u);
 }
 
 TEST_F(Files, AReadOnlyDocumentsFolderMakesAWriteReportFailure) {
@@ -146,7 +154,7 @@ TEST_F(Files, AReadOnlyDocumentsFolderMakesAWriteReportFailure) {
   files::setFolder(files::Base::documents, ro);
   EXPECT_EXIT(writeAsOrdinaryUser("options.txt", "new"), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(files::read("options.txt"), "old");
-  EXPECT_FALSE(fs::exists(ro / "options.txt.tmp"));
+  EXPECT_EQ(namesIn(ro), std::set<std::string>{"options.txt"});
 }
 
 TEST_F(Files, RenameAndRemoveWorkOnPlainNamesOnly) {

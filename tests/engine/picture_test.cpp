@@ -4,6 +4,7 @@
 
 #include "engine/log.hpp"
 #include "engine/picture.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/png_size.hpp"
 #include "engine/render/screenshot_series.hpp"
 #include "tests/engine/render_fixture.hpp"
@@ -85,6 +86,31 @@ TEST_F(Pictures, PathsLeavingTheResourceFolderAreRefused) {
     EXPECT_FALSE(p->loaded()) << bad;
   }
   EXPECT_TRUE(newImage(&rt->stage(), "inside.png")->loaded());
+}
+
+TEST_F(Pictures, CoverageCountsThePixelsAtLeastHalfOpaqueAndBoxesThem) {
+  // A 10 x 10 block, one pixel just opaque enough far from it, one just too faint, the rest clear.
+  writePng("images/cover.png", 40, 30, [](int x, int y) -> uint32_t {
+    if (x >= 5 && x < 15 && y >= 10 && y < 20) return 0xFF336699u;
+    if (x == 30 && y == 2) return 0x80FFFFFFu;
+    if (x == 35 && y == 25) return 0x7FFFFFFFu;
+    return 0x00FFFFFFu;
+  });
+  std::optional<PictureCoverage> c = pictureCoverage("images/cover.png");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->width, 40);
+  EXPECT_EQ(c->height, 30);
+  EXPECT_EQ(c->opaque, 101);
+  EXPECT_EQ(c->box, (Bounds{5, 2, 31, 20}));
+  writePng("images/clear.png", 8, 8, [](int, int) { return 0x00000000u; });
+  std::optional<PictureCoverage> clear = pictureCoverage("images/clear.png");
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->opaque, 0);
+  EXPECT_TRUE(clear->box.isEmpty());
+  // Nothing to measure: a missing file, a refused path, a file that is no picture.
+  std::ofstream(dir + "/images/text.png") << "this is not a picture, just some text long enough";
+  for (const char* none : {"images/gone.png", "../images/cover.png", "images/text.png"})
+    EXPECT_FALSE(pictureCoverage(none)) << none;
 }
 
 TEST_F(Pictures, EveryResourceAskedForIsRecordedWithWhetherItWasFound) {
@@ -325,4 +351,28 @@ TEST_F(Pictures, ScreenshotSeriesNumbersItsFilesAndKeepsNamesInsideTheFolder) {
   EXPECT_EQ(shots.save("../../etc/x y"), dir + "/shots/002-.._.._etc_x_y.png");
   EXPECT_EQ(pngSize(dir + "/shots/002-.._.._etc_x_y.png"), (PixelSize{800, 480}));
   EXPECT_EQ(shots.count(), 2);
+}
+
+// A silhouette is the picture's shape in white: each pixel white with the picture's own alpha; one picture
+// gives one silhouette while it is held.
+TEST_F(Pictures, ASilhouetteIsThePicturesShapeInWhite) {
+  writePng("shape.png", 3, 1, [](int x, int) {
+    const uint32_t px[] = {0xFFE53935u, 0x8010A020u, 0x00000000u};
+    return px[x];
+  });
+  auto img = imageFromFile(dir + "/shape.png");
+  ASSERT_TRUE(img);
+  auto s = silhouetteOf(img);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->width(), 3);
+  EXPECT_EQ(s->height(), 1);
+  EXPECT_EQ(silhouetteOf(img), s);
+  EXPECT_EQ(silhouetteOf(nullptr), nullptr);
+  SDL_Surface* surface = s->makeSurface();
+  ASSERT_TRUE(surface);
+  const auto* row = static_cast<const uint32_t*>(surface->pixels);
+  EXPECT_EQ(row[0], 0xFFFFFFFFu);
+  EXPECT_EQ(row[1], 0x80FFFFFFu);
+  EXPECT_EQ(row[2] >> 24, 0u);
+  SDL_FreeSurface(surface);
 }

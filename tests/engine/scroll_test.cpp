@@ -117,6 +117,46 @@ TEST_F(Scroll, ATouchOnAnEmptyPartOfTheFrameScrollsToo) {
   EXPECT_EQ(view->scrollPosition().x, -100);
 }
 
+// Each axis scrolls by its own finger movement and is held to its own extent: the content's box measured
+// from the content origin, against the frame's own width or height. An axis that is off never moves.
+TEST(ScrollAxes, EachEnabledAxisFollowsItsOwnMovementAndStopsAtItsOwnExtent) {
+  struct Case {
+    const char* what;
+    bool horizontal, vertical;
+    Bounds content;            // in the content's units
+    std::vector<Point> path;   // the finger, from inside the frame
+    Point scrolled;
+  };
+  // The frame: 300 x 200 centred at (400, 240), so x 250..550 and y 140..340 on the stage.
+  const Case cases[] = {
+      {"down only, following the finger", false, true, {0, 0, 300, 600}, {{400, 300}, {400, 280}, {360, 250}}, {0, -50}},
+      {"down only, held at the content's foot", false, true, {0, 0, 300, 600}, {{400, 300}, {400, 250}, {400, -900}},
+       {0, 200 - 600}},
+      {"down only, not past the top", false, true, {0, 0, 300, 600}, {{400, 200}, {400, 250}, {400, 900}}, {0, 0}},
+      {"both ways", true, true, {0, 0, 900, 500}, {{400, 300}, {380, 290}, {300, 260}}, {-100, -40}},
+      {"both ways, each held at its own edge", true, true, {0, 0, 900, 500},
+       {{400, 300}, {380, 290}, {-5000, -5000}}, {300 - 900, 200 - 500}},
+      {"across, content beginning right of the origin", true, false, {100, 0, 700, 200},
+       {{500, 200}, {480, 200}, {-5000, 200}}, {300 - 700, 0}},
+      {"across, content narrower than the frame", true, false, {0, 0, 200, 200},
+       {{500, 200}, {480, 200}, {-5000, 200}}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runtime rt;
+    TempFolder temp;
+    files::setFolder(files::Base::temporary, temp.path());
+    auto v = newScrollView(&rt.stage(), {.x = 400, .y = 240, .width = 300, .height = 200, .horizontal = c.horizontal,
+                                         .vertical = c.vertical, .hideBackground = true});
+    EXPECT_EQ(v->frameOnStage(), (Bounds{250, 140, 550, 340}));
+    auto extent = newRect(nullptr, c.content.centre().x, c.content.centre().y, c.content.width(), c.content.height());
+    extent->setFillColor({0, 0, 0, 0});
+    v->insert(extent);
+    drag(c.path);
+    EXPECT_EQ(v->scrollPosition(), c.scrolled);
+  }
+}
+
 namespace {
 using ScrollDrawing = RenderTest;
 }
@@ -138,4 +178,19 @@ TEST_F(ScrollDrawing, ContentOutsideTheFrameIsNotDrawn) {
   v->scrollTo(-50, 0);
   draw();
   EXPECT_TRUE(near(at(495, 240), kRed));
+}
+
+TEST_F(ScrollDrawing, TheBackgroundFillsTheFrameInItsColourUnlessItIsHidden) {
+  TempFolder temp;
+  files::setFolder(files::Base::temporary, temp.path());
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "shown");
+    auto v = newScrollView(&rt->stage(), {.x = 400, .y = 240, .width = 200, .height = 100, .hideBackground = hidden,
+                                          .backgroundColor = {0, 0, 1, 1}});
+    draw();
+    EXPECT_TRUE(near(at(400, 240), hidden ? kBlack : kBlue));
+    EXPECT_TRUE(near(at(305, 195), hidden ? kBlack : kBlue)) << "the whole frame";
+    EXPECT_TRUE(near(at(295, 240), kBlack)) << "and nothing outside it";
+    v->remove();
+  }
 }

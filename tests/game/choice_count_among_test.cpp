@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Shelves, CountAmongStage,
                                            StageCase{Kind::item, 1}, StageCase{Kind::item, 7},
                                            StageCase{Kind::item, 10}));
 
-TEST_F(CountAmongTest, AColoursThingsAreDrawnFromAllItsKindsWithTheTablesSizes) {
+TEST_F(CountAmongTest, AColoursThingsAreDrawnFromAllItsKindsWithTheirPicturesSizes) {
   std::set<std::string> reds;
   for (uint32_t seed = 1; seed <= 6 && reds.size() < 4; ++seed) {
     rt->random().reseed(seed);
@@ -138,7 +138,8 @@ TEST_F(CountAmongTest, AColoursThingsAreDrawnFromAllItsKindsWithTheTablesSizes) 
       if (t.color != "red") continue;
       reds.insert(t.name);
       if (t.name == "apple") {
-        EXPECT_EQ(t.dheight, 262);  // the table's own height, not the catalogue's
+        EXPECT_EQ(t.dheight, 274);  // the catalogue's height, which is the picture's own
+        EXPECT_EQ(t.dheight, t.picture->pixelHeight());
       }
     }
     leaveLesson();

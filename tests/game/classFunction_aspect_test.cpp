@@ -34,6 +34,25 @@ TEST_F(Aspect, FactorsAndOffsetsForScreenShapes) {
   }
 }
 
+// changeRatio multiplies each scale by its own axis's factor, whichever of the two differs from 1.
+TEST_F(Aspect, ChangeRatioCorrectsEachAxisByItsOwnFactorOnEveryScreenShape) {
+  const std::pair<int, int> screens[] = {{1920, 1080}, {1024, 768}, {800, 480}, {2400, 1080}, {1280, 1024}};
+  for (const auto& [w, h] : screens) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    rt->setPixelSize(w, h);
+    loadAspect();
+    auto r = engine::newRect(&rt->stage(), 0, 0, 100, 100);
+    r->setScale(0.5, 0.4);
+    changeRatio(r);
+    EXPECT_NEAR(r->xScale, 0.5 * INIT.contentScaleX, 1e-12);
+    EXPECT_NEAR(r->yScale, 0.4 * INIT.contentScaleY, 1e-12);
+    // Drawn at the screen's own pixel scale, the corrected square is as wide as it is high.
+    const engine::Bounds b = r->screenBounds();
+    EXPECT_NEAR(b.width() / rt->contentScaleX() / 0.5, b.height() / rt->contentScaleY() / 0.4, 1e-9);
+    r->remove();
+  }
+}
+
 class AspectOnWideScreen : public GameTest {
  protected:
   AspectOnWideScreen() { screen = {1920, 1080}; }

@@ -7,6 +7,7 @@
 #include "class/classFunction/table_files.hpp"
 #include "class/init.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace classFunction;
 using engine::Json;
@@ -44,7 +45,7 @@ TEST_F(TableFiles, ARecordComesBackEqual) {
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, record);
   EXPECT_EQ(back->dump(), record.dump());  // the key order survives
-  EXPECT_FALSE(fs::exists(documents / "options.txt.tmp"));
+  EXPECT_TRUE(temporariesIn(documents.path()).empty());
 }
 
 TEST_F(TableFiles, ASaveReplacesTheWholeFile) {

@@ -4,6 +4,7 @@
 
 #include "class/classEffect.hpp"
 #include "engine/picture.hpp"
+#include "engine/random.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 using namespace engine;
@@ -398,13 +399,13 @@ TEST_F(EmitterTest, AScreenCentredBurstStartsOnTheObjectAsSeenWhateverGroupItDra
 TEST(EmitterRounding, FractionalBoundsDrawTheWholeNumbersBetweenThem) {
   Runtime rt;
   for (int i = 0; i < 200; ++i) {
-    long v = classEffect::wholeBetween(-12.5, 12.5);
+    long v = engine::wholeBetween(-12.5, 12.5);
     EXPECT_GE(v, -12);
     EXPECT_LE(v, 12);
-    long d = classEffect::wholeBetween(105 - 31.5, 105 + 31.5);
+    long d = engine::wholeBetween(105 - 31.5, 105 + 31.5);
     EXPECT_GE(d, 74);
     EXPECT_LE(d, 136);
   }
-  EXPECT_EQ(classEffect::wholeBetween(2.2, 2.6), 2) << "no whole number between: the middle, rounded";
-  EXPECT_EQ(classEffect::wholeBetween(0, 0), 0);
+  EXPECT_EQ(engine::wholeBetween(2.2, 2.6), 2) << "no whole number between: the middle, rounded";
+  EXPECT_EQ(engine::wholeBetween(0, 0), 0);
 }

@@ -1,15 +1,18 @@
 // The height and size quizzes: the question of each asked word (the size quizzes ask for the smaller with
 // their second clip); the two things on either side; two different kinds, or two different items drawn by
-// their size class with a tie broken by drawing the second larger; a tapped thing called what it is, by its
+// their size class with a tie broken by drawing the second larger, moved apart where their pictures would
+// not show it; a tapped thing called what it is, by its
 // name where the two differ, before it is judged; wrong taps again and again, then the right one counted
 // once with the other dimmed; the demonstration on the right thing, the other faded out, nothing counted; the
 // silent sentences.
 #include "scene/size/find_size.hpp"
 
+#include <cmath>
 #include <set>
 
 #include "class/init.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/game/shown_size.hpp"
 
 using namespace engine::headless;
 
@@ -141,7 +144,7 @@ TEST_F(SizeQuiz, TwoCopiesOfOneItemAreDrawnSmallAndBig) {
 }
 
 TEST_F(SizeQuiz, TwoItemsAreDrawnByTheirSizeClassAndOfOneClassTheSecondIsDrawnLargerAndIsTheBigger) {
-  int ties = 0, firstBigger = 0, secondBigger = 0;
+  int ties = 0, firstBigger = 0, secondBigger = 0, asWritten = 0, movedApart = 0;
   for (uint32_t seed = 1; seed <= 120; ++seed) {
     auto* l = openAsked(kFindMoreSmallerBigger, 1, seed);
     ASSERT_NE(l, nullptr);
@@ -153,22 +156,44 @@ TEST_F(SizeQuiz, TwoItemsAreDrawnByTheirSizeClassAndOfOneClassTheSecondIsDrawnLa
     ASSERT_TRUE(a && b);
     // The catalogue keeps its own classes.
     EXPECT_EQ(b->size, double(int(b->size)));
-    EXPECT_NEAR(one.picture->xScale, 0.2 + 0.2 * a->size, 1e-9);
+    const double classOne = 0.2 + 0.2 * a->size;
+    double classTwo = 0.2 + 0.2 * b->size;
     if (a->size == b->size) {
       ++ties;
-      EXPECT_NEAR(two.picture->xScale, one.picture->xScale + 0.1, 1e-9);
+      classTwo = classOne + 0.1;
       EXPECT_EQ(two.learn, "bigger");
     } else {
-      EXPECT_NEAR(two.picture->xScale, 0.2 + 0.2 * b->size, 1e-9);
       EXPECT_EQ(one.learn, a->size > b->size ? "bigger" : "smaller");
     }
     EXPECT_NE(one.learn, two.learn);
     (one.learn == "bigger" ? firstBigger : secondBigger)++;
+    // Drawn at their class scales, unless those would not show the bigger plainly bigger by its pixels: then
+    // the bigger is drawn no smaller and the other no larger than its class.
+    const auto& bigger = one.learn == "bigger" ? one : two;
+    const auto& smaller = &bigger == &one ? two : one;
+    const double biggerClass = &bigger == &one ? classOne : classTwo, smallerClass = &bigger == &one ? classTwo : classOne;
+    const double atClasses = shownSize::shown(*bigger.object).area / std::pow(bigger.picture->xScale / biggerClass, 2) /
+                             (shownSize::shown(*smaller.object).area / std::pow(smaller.picture->xScale / smallerClass, 2));
+    if (atClasses >= sizeThings::kClearlyBigger) {
+      ++asWritten;
+      EXPECT_NEAR(bigger.picture->xScale, biggerClass, 1e-9);
+      EXPECT_NEAR(smaller.picture->xScale, smallerClass, 1e-9);
+    } else {
+      ++movedApart;
+      EXPECT_GE(bigger.picture->xScale, biggerClass - 1e-9);
+      EXPECT_LT(smaller.picture->xScale, smallerClass);
+      // Grown no further than the quiz draws a thing: 250 px on its box's longer side.
+      const double side = std::max(bigger.picture->width(), bigger.picture->height());
+      EXPECT_LE(bigger.picture->xScale, std::max(biggerClass, 250 / side) + 1e-9);
+    }
+    for (const auto& t : l->things) EXPECT_DOUBLE_EQ(t.picture->yScale, t.picture->xScale);
     leaveLesson();
   }
   EXPECT_GT(ties, 0);
   EXPECT_GT(firstBigger, 0);
   EXPECT_GT(secondBigger, 0);
+  EXPECT_GT(asWritten, 0);
+  EXPECT_GT(movedApart, 0);
 }
 
 TEST_F(SizeQuiz, SentencesNameACopyAsThisOneAndADifferentThingByItsNamePiece) {

@@ -238,6 +238,7 @@ TEST_F(DragGateTest, TheDemonstrationCutsAHeldDragShortAndTheCardGlidesBackToIts
   double start = rt->now();
   EXPECT_TRUE(INIT.lockScene->visible);
   EXPECT_EQ(engine::runtime().focusOf(3), nullptr);
+  EXPECT_FALSE(classEffect::repeatRunning()) << "the held card's hearts stop";
   // Later phases of that touch are dropped.
   touchMoved(3, c.x + 200, c.y - 200);
   rt->advanceTo(start + 250);
@@ -258,6 +259,33 @@ TEST_F(DragGateTest, TheDemonstrationCutsAHeldDragShortAndTheCardGlidesBackToIts
   EXPECT_TRUE(lessonEvents("count").empty());
 }
 
+TEST_F(DragGateTest, OnlyTheFingerThatHoldsTheDragMovesDropsOrCancelsIt) {
+  // In the game the raised lock catches every other finger; the gate keeps to the holding one by itself
+  // too, so here the lock goes up without catching anything.
+  INIT.layerControl->visible = false;
+  const engine::Point c0 = centreOf(0), c1 = centreOf(1);
+  touchBegan(3, c0.x, c0.y);
+  ASSERT_EQ(lesson()->phase(), LessonPhase::holding);
+  // A second finger on card 1 takes nothing, and its moves, its release and its cancel move nothing.
+  touchBegan(4, c1.x, c1.y);
+  touchMoved(4, c1.x + 20, c1.y - 20);
+  expectNear(centreOf(0), c0);
+  expectNear(centreOf(1), c1);
+  touchEnded(4, c1.x + 20, c1.y - 20);
+  touchBegan(6, c1.x, c1.y);
+  touchCancelled(6, c1.x, c1.y);
+  EXPECT_TRUE(drag().taps.empty());
+  EXPECT_TRUE(drag().drops.empty());
+  EXPECT_EQ(lesson()->phase(), LessonPhase::holding);
+  EXPECT_EQ(lessonEvents("click").size(), 1u);
+  // The holding finger still carries card 0 and drops it.
+  touchMoved(3, c0.x + 30, c0.y - 150);
+  expectNear(centreOf(0), {c0.x + 30, c0.y - 150});
+  touchEnded(3, c0.x + 30, c0.y - 150);
+  ASSERT_EQ(drag().drops.size(), 1u);
+  EXPECT_EQ(drag().drops[0].first, 0);
+}
+
 TEST(DragGateOver, TheTargetsBoxWidenedByTheMarginIncludesItsEdges) {
   engine::Runtime rt;
   auto r = engine::newRect(&rt.stage(), 100, 100, 40, 20);  // x 80..120, y 90..110
@@ -266,6 +294,42 @@ TEST(DragGateOver, TheTargetsBoxWidenedByTheMarginIncludesItsEdges) {
   EXPECT_TRUE(DragGate::over({145, 65}, *r, 25));
   EXPECT_FALSE(DragGate::over({146, 100}, *r, 25));
   EXPECT_FALSE(DragGate::over({100, 64}, *r, 25));
+}
+
+// An object handed over to another group keeps its place and its size on screen, each axis by its own scale,
+// whatever the two groups' places and scales.
+TEST(DragGateMoveInto, TheObjectKeepsItsPlaceAndSizeOnScreenEachAxisByItsOwnScale) {
+  struct Groups {
+    const char* what;
+    engine::Point fromAt, fromScale, toAt, toScale;
+  };
+  const Groups cases[] = {
+      {"both unscaled, the new one moved", {0, 0}, {1, 1}, {120, -40}, {1, 1}},
+      {"squeezed across into squeezed down", {30, 20}, {0.5, 1}, {-10, 60}, {1, 0.8}},
+      {"stretched down into stretched across", {0, 0}, {1, 2}, {200, 100}, {3, 1}},
+      {"the same scale both ways", {50, 50}, {0.75, 0.75}, {0, 0}, {0.75, 0.75}},
+  };
+  for (const Groups& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    auto from = engine::newGroup(&rt.stage()), to = engine::newGroup(&rt.stage());
+    from->setPosition(c.fromAt.x, c.fromAt.y);
+    from->setScale(c.fromScale.x, c.fromScale.y);
+    to->setPosition(c.toAt.x, c.toAt.y);
+    to->setScale(c.toScale.x, c.toScale.y);
+    auto card = engine::newRect(from.get(), 300, 200, 60, 40);
+    card->setScale(1.5, 0.5);
+    engine::newRect(to.get(), 0, 0, 10, 10);  // something already in the new group, which the card goes over
+    const engine::Bounds before = card->screenBounds();
+    DragGate::moveInto(*card, to);
+    EXPECT_EQ(card->parent(), to.get());
+    EXPECT_EQ(to->child(to->numChildren() - 1), card);
+    const engine::Bounds after = card->screenBounds();
+    EXPECT_NEAR(after.xMin, before.xMin, 1e-9);
+    EXPECT_NEAR(after.xMax, before.xMax, 1e-9);
+    EXPECT_NEAR(after.yMin, before.yMin, 1e-9);
+    EXPECT_NEAR(after.yMax, before.yMax, 1e-9);
+  }
 }
 
 // ---- the tap rule: a release within the radius on both axes is a tap, however far the finger wandered.

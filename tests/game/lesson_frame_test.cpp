@@ -478,3 +478,29 @@ TEST_F(LessonFrameTest, AnOpenWhileHomeOrNextSlidesTheMenuAwayIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design y of the bar's foot lies, through the corrected content, on the foot of the bar as it shows on
+// every screen shape: what a lesson stands below it stands clear of the bar.
+class LessonFrameScreens : public LessonFrameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  LessonFrameScreens() { screen = {GetParam().first, GetParam().second}; }
+};
+
+TEST_P(LessonFrameScreens, TheBarsFootInDesignUnitsIsTheFootOfTheBarOnScreen) {
+  open(first);
+  ASSERT_TRUE(advanceUntil([&] { return lesson() && lesson()->phase() == LessonPhase::open; }, 5000));
+  const double foot = lesson()->bar->bg->screenBounds().yMax;
+  EXPECT_NEAR(foot, classQuestion::kBarHeight, 1e-9);
+  EXPECT_NEAR(lesson()->screenPoint({400, LessonFrame::barFoot()}).y, foot, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonFrameScreens,
+                         ::testing::Values(std::pair{800, 480}, std::pair{1024, 768}, std::pair{1280, 1024},
+                                           std::pair{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace

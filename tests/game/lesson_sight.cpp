@@ -33,19 +33,6 @@ bool overlaps(const engine::Bounds& a, const engine::Bounds& b) {
   return c.width() > kSlack && c.height() > kSlack;
 }
 
-std::string box(const engine::Bounds& b) {
-  char s[96];
-  std::snprintf(s, sizeof s, "(%.0f, %.0f)-(%.0f, %.0f)", b.xMin, b.yMin, b.xMax, b.yMax);
-  return s;
-}
-
-std::string describe(const engine::DisplayObject* o) {
-  if (!o) return "nothing";
-  std::string d = o->name.empty() ? engine::kindName(o->kind()) : o->name;
-  if (o->kind() == engine::Kind::picture) d += " " + static_cast<const engine::Picture*>(o)->path();
-  return d;
-}
-
 bool within(const engine::DisplayObject* o, const engine::DisplayObject* ancestor) {
   for (; o; o = o->parent())
     if (o == ancestor) return true;
@@ -69,12 +56,7 @@ engine::Bounds maskedBox(const engine::DisplayObject& o) {
   engine::Bounds b = o.screenBounds();
   for (const engine::DisplayObject* m = &o; m; m = m->parent()) {
     if (!m->mask || !m->mask->loaded()) continue;
-    const engine::Point centre = m->isGroup() ? engine::Point{} : m->localBox().centre();
-    const engine::Affine maskToStage =
-        m->stageTransform() * engine::Affine::translate(centre.x + m->maskX, centre.y + m->maskY) *
-        engine::Affine::rotate(m->maskRotation) * engine::Affine::scale(m->maskScaleX, m->maskScaleY) *
-        engine::Affine::translate(-m->mask->width() / 2.0, -m->mask->height() / 2.0);
-    b = clip(b, maskToStage.map({0, 0, double(m->mask->width()), double(m->mask->height())}));
+    b = clip(b, maskToStage(*m).map({0, 0, double(m->mask->width()), double(m->mask->height())}));
   }
   return b;
 }
@@ -173,6 +155,26 @@ std::optional<engine::Bounds> barBox(const LessonFrame& lesson) {
 }
 
 }  // namespace
+
+engine::Affine maskToStage(const engine::DisplayObject& m) {
+  const engine::Point centre = m.isGroup() ? engine::Point{} : m.localBox().centre();
+  return m.stageTransform() * engine::Affine::translate(centre.x + m.maskX, centre.y + m.maskY) *
+         engine::Affine::rotate(m.maskRotation) * engine::Affine::scale(m.maskScaleX, m.maskScaleY) *
+         engine::Affine::translate(-m.mask->width() / 2.0, -m.mask->height() / 2.0);
+}
+
+std::string box(const engine::Bounds& b) {
+  char s[96];
+  std::snprintf(s, sizeof s, "(%.0f, %.0f)-(%.0f, %.0f)", b.xMin, b.yMin, b.xMax, b.yMax);
+  return s;
+}
+
+std::string describe(const engine::DisplayObject* o) {
+  if (!o) return "nothing";
+  std::string d = o->name.empty() ? engine::kindName(o->kind()) : o->name;
+  if (o->kind() == engine::Kind::picture) d += " " + static_cast<const engine::Picture*>(o)->path();
+  return d;
+}
 
 // The object a touch at p reaches first. The idle timer's layer over the whole screen only watches touches
 // and lets every one pass, so it is looked through.

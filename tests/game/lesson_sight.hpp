@@ -18,6 +18,12 @@
 
 namespace lessonSight {
 
+// A box as the problems write it, "(x0, y0)-(x1, y1)", and an object by its name (or kind) and picture.
+std::string box(const engine::Bounds& b);
+std::string describe(const engine::DisplayObject* o);
+// Where an object's mask (set and loaded) lies: its pixels mapped to the stage, as drawing places it.
+engine::Affine maskToStage(const engine::DisplayObject& masked);
+
 // The share of a copy's box that must stay in view.
 inline constexpr double kCountedVisible = 0.5;
 

@@ -1,6 +1,8 @@
 // Every lesson and draft, once open, on four screen shapes: what the child taps is reachable, what it counts
-// can be counted and what it reads is whole and clear of the question bar (tests/game/lesson_sight.hpp). The
-// oracle's moves are played one by one, and everything is checked again each time the lesson opens.
+// can be counted and what it reads is whole and clear of the question bar (tests/game/lesson_sight.hpp); and in
+// the pixels drawn, every text lies whole in its frame and stands out from what lies around it, and nothing
+// behind a thing the child judges by its look shows through it (tests/game/lesson_pixels.hpp). The oracle's
+// moves are played one by one, and everything is checked again each time the lesson opens.
 // A few cases spoil a good layout to show that the check sees each kind of fault.
 #include <gtest/gtest.h>
 
@@ -9,11 +11,14 @@
 #include "engine/headless/driver.hpp"
 #include "class/classLayerButton.hpp"
 #include "class/init.hpp"
+#include "class/lesson/backing.hpp"
+#include "scene/color/learn_color.hpp"
 #include "scene/compare/more_fewer_shelves.hpp"
 #include "scene/market/select_basket.hpp"
 #include "scene/number/choice_miss_number.hpp"
 #include "scene/number/choice_sort_number.hpp"
 #include "scene/different/put_correct_group.hpp"
+#include "tests/game/lesson_pixels.hpp"
 #include "tests/game/lesson_sight.hpp"
 #include "tests/support/lesson_fixture.hpp"
 
@@ -67,6 +72,7 @@ TEST_P(LessonSight, WhatTheChildTapsCountsAndReadsIsInView) {
     if (HasFatalFailure() || lesson() != &l) return;
     report(lessonSight::checkSight(*rt, l), visit + "at open");
     report(lessonSight::checkTargets(*rt, l), visit + "at open");
+    report(lessonPixels::checkPixels(*rt, l), visit + "at open");
     // Each of the child's moves in turn, the targets checked whenever the lesson is open again.
     for (int move = 1; move <= 60; ++move) {
       auto m = awaitMove();
@@ -77,6 +83,7 @@ TEST_P(LessonSight, WhatTheChildTapsCountsAndReadsIsInView) {
       if (!waitOpen()) break;
       report(lessonSight::checkSight(*rt, *lesson()), visit + "after move " + std::to_string(move));
       report(lessonSight::checkTargets(*rt, *lesson()), visit + "after move " + std::to_string(move));
+      report(lessonPixels::checkPixels(*rt, *lesson()), visit + "after move " + std::to_string(move));
     }
   }
 }
@@ -221,6 +228,32 @@ TEST_F(SpoiledLayout, AHintButtonOnAThingOrAwayFromItsShelfIsSeen) {
   }
   button.setPosition(home.x, home.y);
   EXPECT_TRUE(problems(l).empty());
+}
+
+// The pixels: a question written past the bar's panel, a question the colour of the panel, and garments
+// dimmed without their backings.
+TEST_F(SpoiledLayout, AQuestionPastTheBarsPanelOrInItsColourIsSeen) {
+  auto& l = opened("scene.market.select_basket");
+  ASSERT_TRUE(lessonPixels::checkPixels(*rt, l).empty());
+  l.bar->txt->setText("Please tap the tray that contains 10 heads of cauliflower and broccoli.");
+  EXPECT_TRUE(says(lessonPixels::checkPixels(*rt, l),
+                   {"text 'Please tap the tray", "runs out of its frame, the question bar's inner panel"}));
+  l.bar->txt->setText("Which tray?");
+  ASSERT_TRUE(lessonPixels::checkPixels(*rt, l).empty());
+  l.bar->txt->setFillColor(engine::Color::rgb255(59, 44, 107));
+  EXPECT_TRUE(
+      says(lessonPixels::checkPixels(*rt, l), {"text 'Which tray?'", "stands out from what lies around it by"}));
+}
+
+TEST_F(SpoiledLayout, DimmedGarmentsWithoutTheirBackingsShowTheStreetThrough) {
+  auto& l = dynamic_cast<LearnColor&>(opened("scene.color.learn_color_clother"));
+  ASSERT_TRUE(lessonPixels::checkPixels(*rt, l).empty());
+  for (const auto& t : l.things)
+    for (const auto& c : std::vector(t.picture->parent()->children()))
+      if (auto* b = dynamic_cast<lessonKit::Backing*>(c.get()); b && b->thing() == t.picture) c->remove();
+  const auto found = lessonPixels::checkPixels(*rt, l);
+  for (const auto& t : l.things)
+    EXPECT_TRUE(says(found, {("judged thing_" + t.color).c_str(), "shows what lies behind it"})) << t.color;
 }
 
 std::string sightName(const ::testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {

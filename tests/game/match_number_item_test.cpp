@@ -354,6 +354,14 @@ TEST_P(MatchNumberScreens, DropsAreJudgedAndCardsHangOnTheirPostersOnEveryScreen
   const auto at = centre(l->cards[0].group), hang = l->screenPoint(l->hangingPoint(0));
   EXPECT_NEAR(at.x, hang.x, 1e-6);
   EXPECT_NEAR(at.y, hang.y, 1e-6);
+  // That is 20 design px below the poster's centre, at the card's scale of 0.7 in the content.
+  const auto& poster = *l->baskets.baskets[0].poster;
+  const auto below = l->screenPoint({poster.x, poster.y + 20});
+  EXPECT_NEAR(at.x, below.x, 1e-6);
+  EXPECT_NEAR(at.y, below.y, 1e-6);
+  EXPECT_EQ(l->cards[0].group->parent(), l->content.get());
+  EXPECT_NEAR(l->cards[0].group->xScale, 0.7, 1e-9);
+  EXPECT_NEAR(l->cards[0].group->yScale, 0.7, 1e-9);
   release(*l, 1, centre(l->baskets.baskets[2].tray));
   ASSERT_TRUE(untilSettled(*l));
   EXPECT_FALSE(l->cards[1].landed);

@@ -87,6 +87,17 @@ class Narration : public GameTest {
     touchMoved(3, (x0 + x1) / 2, (y0 + y1) / 2);
     touchEnded(3, x1, y1);
   }
+  // Swipes sideways along the strip's text from x0 to x1 and waits out any slide; swipeOn turns one page on.
+  void swipeAlong(double x0, double x1) {
+    swipe(x0, kTextY, x1, kTextY);
+    rt->advance(600);
+  }
+  void swipeOn() { swipeAlong(500, 300); }
+  // The page on view is page, and the pages stand for it.
+  static ::testing::AssertionResult onPage(const StoryPanel& s, int page) {
+    if (s.currentView == page && s.groupView->x == -800.0 * (page - 1)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "on page " << s.currentView << ", the pages at x " << s.groupView->x;
+  }
   // A point on the story's text, on page 1's background.
   static constexpr double kTextX = 120, kTextY = 440;
 };
@@ -181,6 +192,12 @@ TEST_F(Narration, ReadingModeThreeLightsTheWordsWithoutTheVoice) {
   rt->advanceTo(start + 1200);
   EXPECT_EQ(lit(*s), std::vector<int>{2});
   EXPECT_TRUE(audioLog(29).empty());
+  // Any other mode reads aloud.
+  s->removeStory();
+  INIT.optionsData = {{"readMode", 2}};
+  s = threePages();
+  playNow(*s);
+  EXPECT_TRUE(audio().channel(29).playing);
 }
 
 TEST_F(Narration, PagesTurnByTimeAndBySwipesButNeverPastTheEnds) {
@@ -217,6 +234,79 @@ TEST_F(Narration, PagesTurnByTimeAndBySwipesButNeverPastTheEnds) {
   rt->advance(600);
   EXPECT_EQ(s->currentView, 2);
   EXPECT_DOUBLE_EQ(s->groupView->x, -800);
+}
+
+TEST_F(Narration, ATimedTurnLeavesAPageTheReaderSwipedToAndNeverGoesPastTheLast) {
+  // Swiped to page 2 before its turn: the turn to page 2 leaves it, the turn to page 3 then comes.
+  auto s = threePages({.time_autoHide = -1});
+  double start = playNow(*s);
+  swipeOn();
+  ASSERT_EQ(s->currentView, 2);
+  rt->advanceTo(start + 3400 + 600);
+  EXPECT_TRUE(onPage(*s, 2));
+  rt->advanceTo(start + 4400 + 600);
+  EXPECT_TRUE(onPage(*s, 3));
+  s->removeStory();
+  // Swiped to the last page before any turn: both turns leave it there.
+  s = threePages({.time_autoHide = -1});
+  start = playNow(*s);
+  swipeOn();
+  swipeOn();
+  ASSERT_EQ(s->currentView, 3);
+  rt->advanceTo(start + 4400 + 1000);
+  EXPECT_TRUE(onPage(*s, 3));
+}
+
+TEST_F(Narration, ATouchOnTheTextIsATapASwipeOrNothingByHowFarItWent) {
+  auto s = threePages({.time_autoHide = -1});
+  playNow(*s);
+  s->stop();
+  const double third = s->groupView->height() / 3;
+  ASSERT_GT(third, 10);
+  ASSERT_LT(third, 50);
+  // Sideways, within a third of the text's height of nothing downwards: a page turns past 100 px only.
+  for (double dx : {60.0, 95.0}) {
+    swipeAlong(400, 400 - dx);
+    EXPECT_EQ(s->currentView, 1) << dx;
+    EXPECT_TRUE(s->isShow) << dx;
+    EXPECT_FALSE(s->isPlay) << dx;
+  }
+  swipeAlong(400, 295);
+  EXPECT_EQ(s->currentView, 2);
+  swipeAlong(300, 405);
+  ASSERT_EQ(s->currentView, 1);
+  // Downwards: within a third of the height it is a tap, which reads; past it the strip goes down.
+  touchBegan(3, kTextX, kTextY - 20);
+  touchEnded(3, kTextX, kTextY - 20 + third * 0.9);
+  rt->advance(500 + 100);
+  EXPECT_TRUE(s->isPlay);
+  EXPECT_TRUE(s->isShow);
+  s->stop();
+  touchBegan(3, kTextX, kTextY - 20);
+  touchEnded(3, kTextX, kTextY - 20 + third * 1.1);
+  EXPECT_FALSE(s->isShow);
+  EXPECT_FALSE(s->isPlay);
+}
+
+TEST_F(Narration, TheStripTakesATapWithin20PxAndNothingSidewaysBeyondIt) {
+  auto s = threePages({.time_autoHide = -1});
+  playNow(*s);
+  s->stop();
+  swipe(kTextX, kTextY - 20, kTextX, kTextY + 30);
+  rt->advance(500 + kFrame);
+  ASSERT_DOUBLE_EQ(s->y, 470);
+  ASSERT_TRUE(s->isClick);
+  // 25 px sideways is no tap, and no upward swipe either.
+  swipe(300, 465, 325, 465);
+  rt->advance(500 + kFrame);
+  EXPECT_FALSE(s->isShow);
+  EXPECT_DOUBLE_EQ(s->y, 470);
+  // 15 px sideways is a tap.
+  swipe(300, 465, 315, 465);
+  EXPECT_TRUE(s->isShow);
+  EXPECT_FALSE(s->isClick);
+  rt->advance(500 + kFrame);
+  EXPECT_DOUBLE_EQ(s->y, 400);
 }
 
 TEST_F(Narration, AClosingMarkOnTheLastWordMakesAnEmptyPageOnlyASwipeReaches) {
@@ -412,6 +502,36 @@ TEST_F(Narration, TheGuideShrinksIntoItsButtonAfterTheVoiceAndGrowsBackWithoutRe
   EXPECT_NEAR(g->groupView->xScale, 0.0001, 1e-12);
 }
 
+TEST_F(Narration, TheGuidesButtonWaitsForAMoveToEndAndItsTextForIsActive) {
+  narration("guide_test", {{"Tap"}, {"a"}, {"good."}});
+  auto g = guidegame::newGuideGame({.file = "guide_test"});
+  ASSERT_TRUE(g);
+  rt->stage().add(g);
+  g->setAlpha(1);
+  // While the text is held inactive, a tap on it starts no reading.
+  g->isActive = false;
+  tapObject(*g->orgText[1]);
+  EXPECT_FALSE(g->isPlay);
+  g->isActive = true;
+  tapObject(*g->orgText[1]);
+  EXPECT_TRUE(g->isPlay);
+  // A press of the button while the text shrinks does nothing: it ends shrunk.
+  tapObject(*g->btShow);
+  EXPECT_FALSE(g->isPlay);
+  ASSERT_TRUE(g->isTrans);
+  tapObject(*g->btShow);
+  rt->advance(500 + kFrame);
+  EXPECT_FALSE(g->isShow);
+  EXPECT_NEAR(g->groupView->xScale, 0.0001, 1e-12);
+  // And while it grows back: it ends grown.
+  tapObject(*g->btShow);
+  ASSERT_TRUE(g->isTrans);
+  tapObject(*g->btShow);
+  rt->advance(500 + kFrame);
+  EXPECT_TRUE(g->isShow);
+  EXPECT_DOUBLE_EQ(g->groupView->xScale, 1);
+}
+
 TEST_F(Narration, APlayWithADelayFadesInThenReadsAndRemovalLeavesNothingRunning) {
   auto before = rt->counts();
   auto soundsBefore = audio().counts().sounds;
@@ -450,8 +570,16 @@ TEST_F(Narration, ANarrationWhoseTimingCannotBeReadMakesNoPanel) {
   }
   std::ofstream(resources / "audio" / "empty.json") << "[]";
   EXPECT_FALSE(narration::getTiming("empty"));
-  std::ofstream(resources / "audio" / "nameless.json") << R"([{"start": 0, "out": 1}])";
-  EXPECT_FALSE(narration::getTiming("nameless"));
+  // A word without its name or either time as it should be, or a list that is no list of words.
+  for (const char* text : {R"([{"start": 0, "out": 1}])", R"([{"name": 7, "start": 0, "out": 1}])",
+                           R"([{"name": "a", "out": 1}])", R"([{"name": "a", "start": "0", "out": 1}])",
+                           R"([{"name": "a", "start": 0}])", R"([{"name": "a", "start": 0, "out": null}])",
+                           R"([{"name": "a", "start": 0, "out": 1}, "b"])", R"({"name": "a", "start": 0, "out": 1})",
+                           R"([{"name": "a", "start": 0, "out": 1})"}) {
+    std::ofstream(resources / "audio" / "broken.json") << text;
+    EXPECT_FALSE(narration::getTiming("broken")) << text;
+    EXPECT_FALSE(story2::newStory({.file = "broken"})) << text;
+  }
 }
 
 // The generated narrations: every word timed in order within its clip, the marks where the pages and lines

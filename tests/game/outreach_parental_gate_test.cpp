@@ -3,6 +3,7 @@
 // unbound handler for other apps, which opens the catalogue through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "class/init.hpp"
@@ -79,6 +80,40 @@ TEST_F(Gate, TheRightNumbersInAnotherOrderDrawANewCodeAndShowEveryButtonAgain) {
   EXPECT_TRUE(g->value.empty());
   for (auto& b : g->btNumber) EXPECT_TRUE(b->visible);
   EXPECT_EQ(g->viewCode->text(), mParentalGates::codeText(g->code));
+}
+
+TEST_F(Gate, OneWrongNumberInAnyPlaceFailsTheAttemptAndTheNewCodeThenPasses) {
+  for (size_t wrongAt = 0; wrongAt < 3; ++wrongAt) {
+    SCOPED_TRACE(wrongAt);
+    passed = 0;
+    auto g = make();
+    const Code code = g->code;
+    // A number the code does not hold, in place of the one at wrongAt; the other two are right and in place.
+    int other = 1;
+    while (std::find(code.begin(), code.end(), other) != code.end()) ++other;
+    for (size_t i = 0; i < 3; ++i) press(*g, i == wrongAt ? other : code[i]);
+    EXPECT_EQ(passed, 0);
+    EXPECT_FALSE(g->removed());
+    EXPECT_TRUE(g->value.empty());
+    for (int n : g->code) press(*g, n);
+    EXPECT_EQ(passed, 1);
+    EXPECT_TRUE(g->removed());
+  }
+}
+
+TEST_F(Gate, AWrongAttemptDrawsAnotherCode) {
+  auto g = make();
+  const Code first = g->code;
+  bool changed = false;
+  // A new code may repeat the old one by chance (1 in 120), so a few attempts in a row.
+  for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
+    const Code code = g->code;
+    for (int n : {code[1], code[0], code[2]}) press(*g, n);
+    changed = g->code != first;
+    EXPECT_EQ(g->viewCode->text(), mParentalGates::codeText(g->code));
+  }
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(passed, 0);
 }
 
 TEST_F(Gate, BackAfterOneOrTwoTapsCallsOnlyTheBackFunction) {

@@ -58,6 +58,7 @@ TEST_F(DeveloperSplash, LoadsEverythingAtOnceInItsOrderAsksForTheListAndOpensThe
   engine::LaunchOptions launch;
   launch.scene = "scene.publisherTest";
   launch.server = "https://apps.example.org";
+  outreach::setServerAddress(launch.server);
   app::startUp(launch);
   EXPECT_EQ(engine::scenes().currentSceneName(), "scene.publisherTest");
   ASSERT_EQ(requests.size(), 1u);

@@ -8,6 +8,7 @@
 
 #include "class/classFunction/names.hpp"
 #include "class/init.hpp"
+#include "class/lesson/shelf_fill.hpp"
 #include "tests/game/lesson_shots.hpp"
 
 using namespace engine::headless;
@@ -66,6 +67,8 @@ const L::Start kUnsorted{.ones = 4, .on = {2, 1, 1, 1, 1, 2, 2, 2}};
 
 TEST_F(PutCorrectGroupTest, SchoolThingsBelongLeftTheOtherKindRightAndEveryCopyTakesTheFirstFreeSlot) {
   std::set<std::string> rightCategories;
+  std::set<int> countsSeen;
+  int onLeft = 0, copiesMade = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     auto* l = openDrawn(seed);
@@ -85,14 +88,20 @@ TEST_F(PutCorrectGroupTest, SchoolThingsBelongLeftTheOtherKindRightAndEveryCopyT
       EXPECT_EQ(c.name, l->items[static_cast<size_t>(c.group - 1)].name);
       EXPECT_DOUBLE_EQ(c.picture->xScale, 0.2);
       expectSeated(*l, i, c.pos, nthSlot(c.pos, ++standing[c.pos - 1]));
+      onLeft += c.pos == 1;
+      ++copiesMade;
     }
     for (int n : counts) {
       EXPECT_GE(n, 4);
       EXPECT_LE(n, 7);
+      countsSeen.insert(n);
     }
     leaveLesson();
   }
   EXPECT_EQ(rightCategories.size(), 5u);
+  EXPECT_EQ(countsSeen, (std::set<int>{4, 5, 6, 7})) << "every count from 4 to 7 comes up";
+  // Each copy goes to either cabinet with an even chance.
+  EXPECT_NEAR(double(onLeft) / copiesMade, 0.5, 0.1) << onLeft << " of " << copiesMade;
 }
 
 TEST_F(PutCorrectGroupTest, AFullCabinetFillsItsBottomLevelTheLeftOneFromTheRight) {
@@ -155,6 +164,33 @@ TEST_F(PutCorrectGroupTest, TheCabinetsAndTheTagsStandAsLaidOut) {
   EXPECT_EQ(l->bar->txt->text(), "Please put these items into the correct groups.");
 }
 
+// A cabinet's box on screen is its picture's: any item of the catalogue standing on any slot of either cabinet
+// lies inside it, so a copy standing on a cabinet is always over that cabinet.
+TEST_F(PutCorrectGroupTest, EveryItemStandingOnAnySlotLiesInsideItsCabinetsPicture) {
+  auto* l = openWith(kUnsorted);
+  ASSERT_NE(l, nullptr);
+  TwoCabinets spare{*l};
+  spare.build(*l->content);
+  for (const auto& cate : dataImage::getCategory())
+    for (const auto& [name, row] : *dataImage::table(cate)) {
+      auto thing = engine::newImage(nullptr, row.image);
+      thing->setScale(0.2);
+      for (int k = 1; k <= 2; ++k) {
+        const engine::Bounds picture = spare.shelf(k).image->screenBounds();
+        for (int s = 1; s <= 15; ++s) {
+          ASSERT_TRUE(shelfFill::standOnSlot(spare.shelf(k), thing, s, row.height * 0.2 / 2));
+          const engine::Bounds b = thing->screenBounds();
+          EXPECT_TRUE(b.xMin >= picture.xMin && b.xMax <= picture.xMax && b.yMin >= picture.yMin &&
+                      b.yMax <= picture.yMax)
+              << name << " on slot " << s << " of cabinet " << k;
+          spare.shelf(k).clearObject(s);
+        }
+      }
+      thing->remove();
+    }
+  spare.remove();
+}
+
 TEST_F(PutCorrectGroupTest, ACopyDraggedOntoTheOtherCabinetTakesItsFirstFreeSlotEvenTheWrongOne) {
   auto* l = openWith(kUnsorted);
   untilOpen();
@@ -175,6 +211,8 @@ TEST_F(PutCorrectGroupTest, ACopyDraggedOntoTheOtherCabinetTakesItsFirstFreeSlot
   // The touch-down clicked, said the copy's name and started its hearts; the release stopped them.
   EXPECT_EQ(lessonEvents("click").size(), 1u);
   EXPECT_EQ(playedSince(3, down).front(), nameKey(l->copies[1]));
+  EXPECT_EQ(lessonEvents("burst").size(), 1u);
+  EXPECT_FALSE(hearts(*l->stage).empty());
   EXPECT_EQ(lessonEvents("burstStop").size(), 1u);
   // A later arrival fills the gap it left.
   dropAt(*l, 0, l->cabinets.bottomMiddle(1));
@@ -269,6 +307,13 @@ TEST_F(PutCorrectGroupTest, ACancelledTouchLeavesTheCopyWhereItWasLetGoWithItsSl
   ASSERT_TRUE(untilOpenAgain(*l));
   EXPECT_NEAR(centre(l->copies[4].picture).x, away.x, 1e-6);
   EXPECT_EQ(l->copies[4].pos, 1);
+  // Dropped away from both cabinets, it goes back to where it was touched, not to its slot.
+  dropAt(*l, 4, l->screenPoint({400, 20}));
+  ASSERT_TRUE(untilOpenAgain(*l));
+  EXPECT_NEAR(centre(l->copies[4].picture).x, away.x, 1e-6);
+  EXPECT_NEAR(centre(l->copies[4].picture).y, away.y, 1e-6);
+  EXPECT_EQ(l->copies[4].pos, 1);
+  EXPECT_EQ(l->slotOf(4), 4);
   // Dragged onto the right cabinet, it goes there.
   dropAt(*l, 4, l->cabinets.bottomMiddle(2));
   ASSERT_TRUE(untilOpenAgain(*l));
@@ -315,6 +360,9 @@ TEST_F(PutCorrectGroupTest, TheDemonstrationTakesTheWrongCopiesAcrossSchoolThing
   const size_t hearts0 = hearts(*l->stage).size();
   rt->advance(201);
   EXPECT_EQ(hearts(*l->stage).size(), hearts0 + 5);
+  // It glides in front of the cabinets and the tags, in the things' group.
+  ASSERT_EQ(l->copies[0].picture->parent(), l->content.get());
+  EXPECT_GT(l->content->indexOf(l->copies[0].picture.get()), l->content->indexOf(&l->cabinets.shelf(2)));
   rt->advanceTo(began + 500 + t1 + 1);
   expectSeated(*l, 0, 1, 5);
   // Then copy 5 (the first of group 2, on the left), into the gap copy 1 left; the others stand right already.
@@ -324,6 +372,7 @@ TEST_F(PutCorrectGroupTest, TheDemonstrationTakesTheWrongCopiesAcrossSchoolThing
   expectSeated(*l, 4, 2, 1);
   EXPECT_TRUE(l->sorted());
   EXPECT_EQ(lessonEvents("burst").size(), 2u);
+  EXPECT_EQ(lessonEvents("burstStop").size(), 2u) << "each copy's hearts stop as it lands";
   EXPECT_TRUE(lessonEvents("click").empty());
   ASSERT_TRUE(advanceUntil([&] { return !lessonEvents("gotoScene").empty(); }, 10000));
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(lessonEvents("praise")[0]) + 2000, 0.5);

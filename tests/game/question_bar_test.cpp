@@ -1,4 +1,5 @@
 // The question bar: its layout and chasing bulbs, its chained voice on channel 2, taps, and its removal.
+#include <map>
 #include <set>
 
 #include "class/classQuestion.hpp"
@@ -260,6 +261,70 @@ TEST_F(QuestionBarTest, ThePiecesFollowEachOtherOnChannelTwo) {
                                "play ch2 questions/voice_find_fewer @0", "complete ch2 questions/voice_find_fewer @1200",
                                "play ch2 numbers/3 @1200", "complete ch2 numbers/3 @2000", "play ch2 colors/red @2000",
                                "complete ch2 colors/red @2500"}));
+}
+
+// Up to four pieces follow one another; a piece is read only when every piece before it is given.
+TEST_F(QuestionBarTest, UpToFourPiecesAreSaidAndAPieceWithoutTheOnesBeforeItIsNotRead) {
+  setSoundLength("numbers/5", 400);
+  struct Case {
+    const char* what;
+    bool two, three, four;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"all four", true, true, true,
+       {"questions/voice_find_fewer", "numbers/3", "colors/red", "numbers/5"}},
+      {"the third and fourth without the second", false, true, true, {"questions/voice_find_fewer"}},
+      {"the fourth without the third", true, false, true, {"questions/voice_find_fewer", "numbers/3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuestionOptions o;
+    o.file = "voice_find_fewer";
+    if (c.two) o.file2 = VoicePiece{"numbers", 3};
+    if (c.three) o.file3 = VoicePiece{"colors", "red"};
+    if (c.four) o.file4 = VoicePiece{"numbers", 5};
+    auto bar = barOnStage(o);
+    // The bar keeps only the pieces it reads.
+    EXPECT_EQ(bar->file3.has_value(), c.two && c.three);
+    EXPECT_EQ(bar->file4.has_value(), c.two && c.three && c.four);
+    const std::map<std::string, double> lengths = {
+        {"questions/voice_find_fewer", 1200}, {"numbers/3", 800}, {"colors/red", 500}, {"numbers/5", 400}};
+    double length = 0;
+    for (const auto& key : c.said) length += lengths.at(key);
+    EXPECT_DOUBLE_EQ(*bar->getPlayDurationAudio(), length);
+    const double from = rt->now();
+    bar->play();
+    rt->advance(length + 100);
+    EXPECT_FALSE(bar->isPlay);
+    std::vector<std::string> said;
+    for (const auto& e : audioLog(2))
+      if (e.event == AudioEvent::play && e.t >= from) said.push_back(e.key);
+    EXPECT_EQ(said, c.said);
+    bar->removeObject();
+  }
+}
+
+TEST_F(QuestionBarTest, AZeroDelayStartsAtOnceAndStopOrRemovalCancelsAPendingStart) {
+  auto now = barOnStage(threePieces());
+  now->play(0);
+  EXPECT_TRUE(now->isPlay);
+  EXPECT_FALSE(now->timerShow);
+  EXPECT_EQ(audioLines(2), (std::vector<std::string>{"play ch2 questions/voice_find_fewer @0"}));
+  now->removeObject();
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removeObject" : "stop");
+    auto bar = barOnStage(threePieces());
+    const size_t lines = audioLines(2).size();
+    bar->play(500);
+    rt->advance(100);
+    if (removed) bar->removeObject();
+    else bar->stop();
+    rt->advance(1000);
+    EXPECT_FALSE(bar->isPlay);
+    EXPECT_EQ(audioLines(2).size(), lines) << "the pending start never ran";
+    if (!removed) bar->removeObject();
+  }
 }
 
 TEST_F(QuestionBarTest, PlayWhileSpeakingDoesNothingAndADelayedPlayWaits) {
@@ -529,6 +594,19 @@ TEST_F(QuestionBarTest, TheMascotRestsWhenTheQuestionIsStoppedOrCut) {
   ASSERT_EQ(pose(), "noichuyen");
   bar->removeObject();
   EXPECT_EQ(pose(), "default") << "the end reported after removal still rests the mascot";
+}
+
+TEST_F(QuestionBarTest, ABarTakenOffTheScreenMidQuestionSaysNoFurtherPieceAndStillRestsTheMascot) {
+  withMascot();
+  auto bar = barOnStage(threePieces());
+  bar->play();
+  rt->advanceTo(100);
+  bar->remove();  // its scene went without removeObject: the piece plays on to its end
+  ASSERT_EQ(pose(), "noichuyen");
+  rt->advanceTo(3000);
+  EXPECT_EQ(audioLines(2), (std::vector<std::string>{"play ch2 questions/voice_find_fewer @0",
+                                                     "complete ch2 questions/voice_find_fewer @1200"}));
+  EXPECT_EQ(pose(), "default");
 }
 
 TEST_F(QuestionBarTest, AQuestionThatCannotStartLeavesTheMascotAlone) {

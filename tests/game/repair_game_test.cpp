@@ -110,6 +110,38 @@ TEST_F(RepairGame, AFixOffersTheMissingPieceAndItsTwoDecoysInTheThreeSlotsFitted
   EXPECT_EQ(library::targetOf(game, 1), (engine::Point{400 - 150 + 60, 300 - 100 + 50}));
 }
 
+TEST_F(RepairGame, AnyPieceMayBeTheMissingOneAndItsOwnDecoysAndGapComeWithIt) {
+  std::vector<objectdata::RepairPuzzle> puzzles = {{"fix", {}}};
+  for (int k = 1; k <= 3; ++k) {
+    writePicture("images/object/decoy" + std::to_string(k) + "a.png", 30, 30);
+    writePicture("images/object/decoy" + std::to_string(k) + "b.png", 30, 30);
+    puzzles[0].decoys[k] = {"images/object/decoy" + std::to_string(k) + "a.png",
+                            "images/object/decoy" + std::to_string(k) + "b.png"};
+  }
+  const RepairObject object = toy(3, puzzles);
+  std::set<int> missing;
+  for (int round = 0; round < 60 && missing.size() < 3; ++round) {
+    start(object);
+    ASSERT_EQ(game.view->miss.size(), 1u);
+    const int k = game.view->miss[0];
+    missing.insert(k);
+    SCOPED_TRACE(k);
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(game.view->parts[size_t(p) - 1]->visible, p != k);
+    const std::string n = std::to_string(k);
+    EXPECT_EQ(answer(1)->path(), "images/object/toy" + n + ".png");
+    EXPECT_EQ(answer(2)->path(), "images/object/decoy" + n + "a.png");
+    EXPECT_EQ(answer(3)->path(), "images/object/decoy" + n + "b.png");
+    // The right piece flies to its own gap.
+    engine::headless::tapObject(*answer(1));
+    rt->advance(517);
+    const engine::Point gap = library::targetOf(this->game, k);
+    EXPECT_EQ(placeOf(*answer(1)), (Place{gap.x, gap.y, 1}));
+    game.view->remove();
+    game.control->remove();
+  }
+  EXPECT_EQ(missing, (std::set<int>{1, 2, 3}));
+}
+
 TEST_F(RepairGame, ADecoyFliesToTheGapAndBackWhileNoOtherCandidateTakesATouch) {
   start(toy(1, {fix()}));
   auto decoy = answer(2), right = answer(1);
@@ -189,6 +221,53 @@ TEST_F(RepairGame, AMatchPieceFitsOnlyItsOwnGapAndTheLastOneTurnsThePage) {
   EXPECT_EQ(engine::scenes().currentSceneName(), "scene.game");
 }
 
+TEST_F(RepairGame, AMatchDropIsJudgedByWhereTheFingerIsNotWhereThePieceIs) {
+  start(toy(2, {{"match", {}}}));
+  auto piece = answer(1);
+  const Place home = placeOf(*piece);
+  // Held 30 px right of its centre: the finger and the piece's centre are 30 px apart. Gap 1 spans x 290 to 330.
+  auto dropAt = [&](double fingerX) {
+    engine::Point from = centreOf(*piece);
+    engine::headless::touchBegan(4, from.x + 30, from.y);
+    engine::headless::touchMoved(4, (from.x + fingerX) / 2, 250);
+    engine::headless::touchEnded(4, fingerX, 250);
+  };
+  // The finger beside the gap, the piece's centre on it: the piece goes back.
+  dropAt(350);
+  EXPECT_TRUE(game.control->isTrans);
+  EXPECT_EQ(game.control->isMatch, 0);
+  rt->advance(517);
+  EXPECT_EQ(placeOf(*piece), home);
+  // The finger on the gap, the piece's centre beside it: the piece snaps into the gap, centred on it.
+  dropAt(300);
+  EXPECT_EQ(game.control->isMatch, 1);
+  EXPECT_EQ(placeOf(*piece), (Place{310, 250, 1}));
+}
+
+TEST_F(RepairGame, APieceHeldWhileAnotherFliesBackIsNeitherMovedNorJudgedAndASecondFingerCannotTakeIt) {
+  start(toy(2, {{"match", {}}}));
+  auto held = answer(1), other = answer(2);
+  const engine::Point from = centreOf(*held), gap1 = centreOf(*game.view->parts[0]);
+  engine::headless::touchBegan(1, from.x, from.y);
+  // A second finger on the held piece takes nothing from the first.
+  engine::headless::touchBegan(2, from.x, from.y);
+  engine::headless::touchMoved(2, 700, 400);
+  engine::headless::touchEnded(2, 700, 400);
+  EXPECT_EQ(centreOf(*held), from);
+  // The other piece, dropped on no gap, flies back; meanwhile the first finger moves onto its gap and lifts.
+  dragTo(*other, {700, 420});
+  ASSERT_TRUE(game.control->isTrans);
+  engine::headless::touchMoved(1, gap1.x, gap1.y);
+  engine::headless::touchEnded(1, gap1.x, gap1.y);
+  EXPECT_EQ(centreOf(*held), from);
+  EXPECT_EQ(game.control->isMatch, 0);
+  EXPECT_TRUE(held->touchListener());
+  // Once the flight is over, the piece is dragged as before.
+  rt->advance(517);
+  dragTo(*held, gap1);
+  EXPECT_EQ(game.control->isMatch, 1);
+}
+
 TEST_F(RepairGame, ACancelledDragLeavesThePieceWhereItWasAtItsOwnSizeAndAWrongDropReturnsItThere) {
   start(toy(2, {{"match", {}}}));
   auto piece = answer(1);
@@ -212,6 +291,16 @@ TEST_F(RepairGame, NoServiceOrAnObjectWithoutPiecesOrPuzzlesBuildsNothing) {
   INIT.objectData = nullptr;
   EXPECT_FALSE(library::newRepairGame());
   EXPECT_FALSE(library::newRepairGame("house"));
+}
+
+TEST_F(RepairGame, LoadingTheObjectDataKeepsAServiceAlreadyInstalled) {
+  objectdata::load();
+  EXPECT_EQ(INIT.objectData, service);
+  INIT.objectData = nullptr;
+  objectdata::load();
+  ASSERT_TRUE(INIT.objectData);
+  EXPECT_TRUE(INIT.objectData->getObject("teapot"));
+  EXPECT_FALSE(INIT.objectData->getObject("toy"));
 }
 
 TEST(RepairObjects, EveryBuiltInPieceLiesOnItsObjectAndEveryFixOffersTwoDecoysOfOtherObjects) {

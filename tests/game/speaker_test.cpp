@@ -50,6 +50,19 @@ TEST_F(SpeakerTest, OnlyATouchThatBeginsAndEndsOnTheSpeakerSaysTheWord) {
   EXPECT_EQ(audioLines().size(), 1u);
 }
 
+TEST_F(SpeakerTest, ACancelledTouchOrOneThatTheSpeakerIsSilencedDuringSaysNothing) {
+  auto speaker = classSpeaker::addSpeaker(board, "board");
+  headless::touchBegan(1, 400, 300);
+  headless::touchCancelled(1, 400, 300);
+  headless::touchBegan(2, 400, 300);
+  speaker->isSpeaker = true;
+  headless::touchEnded(2, 400, 300);
+  EXPECT_TRUE(audioLines().empty());
+  speaker->isSpeaker = false;
+  headless::tap(400, 300);
+  EXPECT_EQ(audioLines(3), (std::vector<std::string>{"play ch3 vocabulary/board @0"}));
+}
+
 TEST_F(SpeakerTest, ANewTapSaysTheWordAgainFromTheStart) {
   classSpeaker::addSpeaker(board, "board");
   headless::tap(400, 300);

@@ -241,8 +241,11 @@ TEST_F(TeachingTest, ColourCardsSayTheColour) {
   EXPECT_FALSE(green->removed());
   rt->advance(2);
   EXPECT_TRUE(green->removed());
-  EXPECT_EQ(shown(classLearn::learnColor("red"))->bg->path(), "images/lesson/bg_color2.png");
-  EXPECT_EQ(shown(classLearn::learnColor("teal"))->bg->path(), "images/lesson/bg_color1.png");
+  // The dark colours stand on the second card, every other on the first.
+  for (const char* dark : {"black", "red", "pink", "purple", "blue"})
+    EXPECT_EQ(shown(classLearn::learnColor(dark))->bg->path(), "images/lesson/bg_color2.png") << dark;
+  for (const char* light : {"yellow", "green", "orange", "white", "teal"})
+    EXPECT_EQ(shown(classLearn::learnColor(light))->bg->path(), "images/lesson/bg_color1.png") << light;
   // A colour whose name clip is missing counts it as nothing.
   EXPECT_EQ(shown(classLearn::learnColor("teal"))->time, 1000);
   auto none = shown(classLearn::learnColor(std::nullopt));

@@ -126,6 +126,11 @@ TEST_F(TileGame, SelectionsMoveToAnotherKindOrAPairThatNeedsThreeTurnsAndTheSame
   EXPECT_DOUBLE_EQ(board->hideChoice->y, 100);
   tapTile(2, 2);  // another kind
   EXPECT_EQ(cgame::firstSelection(), tile(2, 2));
+  tapTile(2, 3);  // another kind, its neighbour
+  EXPECT_EQ(cgame::firstSelection(), tile(2, 3));
+  EXPECT_FALSE(board->line);
+  tapTile(2, 2);
+  EXPECT_EQ(cgame::firstSelection(), tile(2, 2));
   tapTile(2, 2);  // itself
   EXPECT_FALSE(cgame::firstSelection());
   EXPECT_FALSE(board->hideChoice->visible);
@@ -136,10 +141,12 @@ TEST_F(TileGame, ClosingGapsMovesTheTilesRightOfBothTwoCellsAndThoseBetweenOne) 
   // Row 1: 5 1 6 1 7 8, the pair of 1s joined through the lane above; row 2 stays as it is.
   lay(2, 6, 2, {5, 1, 6, 1, 7, 8, 2, 3, 4, 4, 3, 2});
   auto between = tile(1, 3), right = tile(1, 5);
+  auto pair = std::vector{tile(1, 2), tile(1, 4)};
   tapTile(1, 4);
   tapTile(1, 2);
   rt->advance(217);
   EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{"5678..", "234432"}));
+  for (const auto& gone : pair) EXPECT_FALSE(gone->parent()) << "a closed tile leaves the screen";
   EXPECT_EQ(tile(1, 2), between);
   EXPECT_EQ(between->col, 2);
   EXPECT_EQ(right->col, 3);
@@ -151,6 +158,14 @@ TEST_F(TileGame, ClosingGapsMovesTheTilesRightOfBothTwoCellsAndThoseBetweenOne) 
   tapTile(2, 4);
   rt->advance(217);
   EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{"5678..", "2332.."}));
+  // A pair in one column, in two rows: each row closes its own gap.
+  lay(2, 4, 2, {5, 1, 6, 7, 2, 1, 3, 4});
+  tapTile(1, 2);
+  tapTile(2, 2);
+  rt->advance(217);
+  EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{"567.", "234."}));
+  EXPECT_EQ(tile(2, 3)->col, 3);
+  EXPECT_DOUBLE_EQ(tile(2, 3)->x, board->bg.at(2, 3)->x);
 }
 
 TEST_F(TileGame, ANewBoardTakesOverTheRulesAndTheOldBoardsTilesDoNothing) {
@@ -168,13 +183,18 @@ TEST_F(TileGame, ANewBoardTakesOverTheRulesAndTheOldBoardsTilesDoNothing) {
   EXPECT_EQ(old->match, 6);
 }
 
-TEST_F(TileGame, StyleOneLeavesEveryOtherTileWhereItStands) {
-  lay(1, 4, 1, {1, 2, 1, 2});
-  tapTile(1, 1);
-  tapTile(1, 3);
-  rt->advance(217);
-  EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{".2.2"}));
-  EXPECT_DOUBLE_EQ(tile(1, 4)->x, 140);
+TEST_F(TileGame, EveryStyleButTwoLeavesEveryOtherTileWhereItStands) {
+  for (int style : {1, 3, 4, 5, 6}) {
+    SCOPED_TRACE(style);
+    lay(1, 4, style, {1, 2, 1, 2});
+    tapTile(1, 1);
+    tapTile(1, 3);
+    rt->advance(217);
+    EXPECT_EQ(rowsOfKinds(), (std::vector<std::string>{".2.2"}));
+    EXPECT_DOUBLE_EQ(tile(1, 4)->x, 140);
+    EXPECT_TRUE(cgame::gateOpen());
+    board->remove();
+  }
 }
 
 namespace {
@@ -190,7 +210,8 @@ struct Progress {
 TEST_F(TileGame, TheLastPairRaisesTheSavedLevelOnlyFromItsOwnLevelAndAlwaysWritesTheFile) {
   // The highest level open rises; a lower level leaves it; the last level too raises it, past the table,
   // where the level table's fallback serves the last level again.
-  for (Progress p : {Progress{1, 1, 2}, Progress{5, 2, 5}, Progress{18, 18, 19}}) {
+  // Past the last level open to play (INIT.maxLevel, the table's 18 when unset) it rises no more.
+  for (Progress p : {Progress{1, 1, 2}, Progress{5, 2, 5}, Progress{18, 18, 19}, Progress{19, 19, 19}}) {
     INIT.localData = classFunction::defaultLocalData();
     INIT.localData["level"] = p.saved;
     std::filesystem::remove(documents / "data.txt");
@@ -209,6 +230,19 @@ TEST_F(TileGame, TheLastPairRaisesTheSavedLevelOnlyFromItsOwnLevelAndAlwaysWrite
     EXPECT_EQ(over->level, p.won);
     board->remove();
   }
+}
+
+TEST_F(TileGame, AWholeSavedLevelStaysAWholeNumberInTheProgressFile) {
+  INIT.localData = classFunction::defaultLocalData();
+  INIT.localData["level"] = 4;
+  lay(1, 2, 1, {3, 3}, 4);
+  tapTile(1, 1);
+  tapTile(1, 2);
+  rt->advance(217);
+  auto saved = readDocument("data.txt");
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE((*saved)["level"].is_number_integer()) << (*saved)["level"].dump();
+  EXPECT_EQ((*saved)["level"], 5);
 }
 
 TEST_F(TileGame, TheDealerLaysEveryCellWithPairsOfTheLevelsKinds) {

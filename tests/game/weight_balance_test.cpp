@@ -1,7 +1,8 @@
 // The weight lessons on the balance: the pans' produce, weights and scales for every kind of visit and the
-// questions; the balance level until the bar arrives and then tipped towards the heavier piece; the teaching
-// scene's two steps by the child and by the demonstration after either piece; the quizzes' wrong then right
-// piece and the demonstration; the name voices of the produce; screenshots.
+// questions; the heavier never drawn covering less than the lighter; the balance level until the bar arrives
+// and then tipped towards the heavier piece; the teaching scene's two steps by the child and by the
+// demonstration after either piece; the quizzes' wrong then right piece and the demonstration; the name voices
+// of the produce; screenshots.
 #include <map>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "scene/size/find_heavier_lighter.hpp"
 #include "scene/size/learn_heavier_lighter.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/game/shown_size.hpp"
 
 using namespace engine::headless;
 using weightBalance::Draw;
@@ -141,6 +143,29 @@ TEST_F(WeightLessons, DrawnVisitsDifferByFourWithOneProduceAndPairAHeavyWithALig
   }
   EXPECT_EQ(heavySides.size(), 2u);
   EXPECT_EQ(twoHeavySides.size(), 2u);
+}
+
+TEST_F(WeightLessons, TheHeavierPieceIsNeverDrawnCoveringLessThanTheLighter) {
+  // A slim pear (class 5, 0.55 on the ladder) beside a round potato (class 3, 0.45) would cover less: the pear
+  // grows and the potato shrinks until they cover as much; a round apple beside a cherry stays on the ladder.
+  auto* l = openDrawn(Kind::twoQuiz, {.row1 = 7, .row2 = 25, .asked = 1});
+  ASSERT_NE(l, nullptr);
+  const auto& [pear, potato] = l->pieces;
+  ASSERT_EQ(pear.name, "pear");
+  ASSERT_EQ(potato.name, "potato");
+  EXPECT_GT(pear.picture->xScale, 0.55);
+  EXPECT_LE(pear.picture->xScale, 0.65);
+  EXPECT_LT(potato.picture->xScale, 0.45);
+  for (const auto* p : {&pear, &potato}) EXPECT_DOUBLE_EQ(p->picture->yScale, p->picture->xScale);
+  EXPECT_NEAR(shownSize::shown(*pear.picture).area / shownSize::shown(*potato.picture).area, 1, 1e-6);
+  leaveLesson();
+
+  l = openDrawn(Kind::twoQuiz, {.row1 = 1, .row2 = 14, .asked = 2});
+  ASSERT_NE(l, nullptr);
+  EXPECT_DOUBLE_EQ(l->pieces[0].picture->xScale, 0.6);
+  EXPECT_DOUBLE_EQ(l->pieces[1].picture->xScale, 0.35);
+  EXPECT_GT(shownSize::shown(*l->pieces[0].picture).area, 2 * shownSize::shown(*l->pieces[1].picture).area);
+  leaveLesson();
 }
 
 TEST_F(WeightLessons, TheBalanceIsLevelAndDeafUntilTheBarArrivesThenTipsTowardsTheHeavierPan) {

@@ -1,7 +1,7 @@
 #include "tests/proving/boot_fixture.hpp"
 
+#include "app/start.hpp"
 #include "class/init.hpp"
-#include "class/startup.hpp"
 #include "engine/files.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_manager.hpp"
@@ -89,7 +89,7 @@ void BootTest::boot(const std::vector<StandIn>& lessons, engine::LaunchOptions l
     Flaw flaw = l.flaw;
     sm.registerScene(l.scene, [row, name, flaw] { return std::make_unique<BoxLesson>(*row, flaw); });
   }
-  app::startUp(launch);
+  app::startGame(launch);
   rt->systemEvent("applicationStart");
 }
 

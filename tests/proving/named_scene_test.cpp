@@ -49,8 +49,11 @@ INSTANTIATE_TEST_SUITE_P(LessonAndFrontScene, NamedSceneOfEachKind, ::testing::V
 
 TEST_F(NamedScene, ANamedLessonPlaysOnThroughTheSceneChanger) {
   start(kLesson, {{kLesson}, {"scene.number.learn_numbers"}});
-  // Its demonstration solves it 41.5 s after it is on screen; then the walk leads to the next lesson.
-  runFor(3500 + 41500 + 8000);
+  // Its demonstration solves it 41.5 s after it is on screen; then its praise, and the walk to the next shop (or
+  // a fade, when the play queue hands out the same lesson again), lead to the next lesson, however long the
+  // voices on the way are.
+  runFor(3500 + 41500);
+  for (int waited = 0; waited < 20000 && created().size() < 3; waited += 100) runFor(100);
   auto c = created();
   EXPECT_EQ(std::count(c.begin(), c.end(), "scene.title"), 0);
   ASSERT_GE(c.size(), 3u);
