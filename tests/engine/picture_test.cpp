@@ -317,10 +317,11 @@ TEST_F(Pictures, TintedFadedAndScaledPicturesComeOutAsTheSoftwareRendererDrawsTh
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(t, Uint8(c.r), Uint8(c.g), Uint8(c.b));
     SDL_SetTextureAlphaMod(t, Uint8(c.a));
-    // The engine puts each edge on the nearest pixel edge.
+    // The engine cuts both edges of a copy to whole pixels.
     double w = argb->w * c.scale, h = argb->h * c.scale;
-    const double left = std::round(c.x - w / 2), top = std::round(c.y - h / 2);
-    SDL_FRect d{float(left), float(top), float(std::round(c.x + w / 2) - left), float(std::round(c.y + h / 2) - top)};
+    const auto cut = [](double v) { return std::floor(v + 1.0 / 1024); };
+    const double left = cut(c.x - w / 2), top = cut(c.y - h / 2);
+    SDL_FRect d{float(left), float(top), float(cut(c.x + w / 2) - left), float(cut(c.y + h / 2) - top)};
     SDL_RenderCopyF(sdl, t, nullptr, &d);
     SDL_FreeSurface(argb);
   }
