@@ -1,5 +1,6 @@
 #include "scene/entername.hpp"
 
+#include "class/classFunction/aspect.hpp"
 #include "class/classFunction/records.hpp"
 #include "class/classFunction/sound.hpp"
 #include "class/classFunction/table_files.hpp"
@@ -23,6 +24,9 @@ constexpr KeyDef kKeys[] = {{"q", 49}, {"w", 66}, {"e", 44}, {"r", 49}, {"t", 44
                             {"g", 50}, {"h", 51}, {"j", 40}, {"k", 52}, {"l", 40}, {"z", 43}, {"x", 50},
                             {"c", 45}, {"v", 51}, {"b", 45}, {"n", 52}, {"m", 55}, {"back", 59}};
 
+// The caption and the wordmark share the top row, above the name's field; the keys lie below the field.
+constexpr engine::Point kCaptionAt{200, 40}, kWordmarkAt{590, 40};
+
 engine::Point keyPlace(int k) {
   if (k <= 10) return {40.0 + (k - 1) * 80, 280};
   if (k <= 19) return {80.0 + (k - 11) * 80, 360};
@@ -36,8 +40,13 @@ void EnterNameScene::create(const std::any&) {
   auto keyboard = engine::newGroup(view.get());
   auto buttons = engine::newGroup(view.get());
 
-  auto bg = engine::newImage(background.get(), "images/publisher/bg_publisher.png");
+  auto bg = engine::newImage(background.get(), "images/bg/bg_entername.png");
   bg->setPosition(400, 240);
+  // Its own picture, kept in proportion on every screen: the splash's background has it where the field is.
+  wordmark = engine::newImage(background.get(), "images/txt/txt_wordmark.png");
+  wordmark->name = "wordmark";
+  wordmark->setPosition(kWordmarkAt.x, kWordmarkAt.y);
+  classFunction::changeRatio(wordmark.get());
 
   for (int k = 1; k <= 27; ++k) {
     const auto& def = kKeys[k - 1];
@@ -59,7 +68,7 @@ void EnterNameScene::create(const std::any&) {
 
   auto cap = engine::newImage(background.get(), "images/txt/txt_enter_your_name.png");
   cap->name = "caption";
-  cap->setPosition(200, 40);
+  cap->setPosition(kCaptionAt.x, kCaptionAt.y);
   caption = cap;
   tapGate::onTap(caption, [this] {
     if (isPlay_) return;

@@ -1,5 +1,6 @@
 // The name-entry screen "scene.entername": the player types a name of up to 10 letters on a keyboard of
-// picture keys and saves it as playerName in the settings. Nothing in the game opens it.
+// picture keys and saves it as playerName in the settings; the game's wordmark stands at the top. Nothing in
+// the game opens it.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class EnterNameScene : public engine::Scene {
   };
   std::vector<Key> keys;
   std::shared_ptr<engine::Group> nameGroup;
-  std::shared_ptr<engine::DisplayObject> caption;
+  std::shared_ptr<engine::DisplayObject> caption, wordmark;
   std::shared_ptr<engine::Button> btNext;
 
   // The typed letters.

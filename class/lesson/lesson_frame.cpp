@@ -401,6 +401,11 @@ std::optional<Move> LessonFrame::tapWhileOpen(const std::shared_ptr<engine::Disp
 
 engine::Point LessonFrame::screenPoint(engine::Point design) const { return content->toStage(design); }
 
+void LessonFrame::placeAt(engine::DisplayObject& o, engine::Point design) const {
+  const engine::Point at = screenPoint(design);
+  o.setPosition(at.x, at.y);
+}
+
 double LessonFrame::barFoot() { return 240 - (240 - classQuestion::kBarHeight) / INIT.contentScaleY; }
 
 engine::Point LessonFrame::aimInto(const engine::DisplayObject& group, engine::Point stagePoint) {

@@ -68,6 +68,13 @@ class LessonFrame : public StreetScene {
   // copies it counts (each must show at least half of itself), and the numerals, cards, posters and cabinets it
   // reads (each inside the screen and clear of the question bar).
   struct Sight {
+    // A hint button with the shelf it belongs to (a cabinet, a table) and the things on that shelf the lists
+    // below leave out: it stands next to its shelf and covers nothing the child taps, counts or reads.
+    struct Hint {
+      std::shared_ptr<engine::DisplayObject> button, shelf;
+      std::vector<std::shared_ptr<engine::DisplayObject>> on;
+    };
+    std::vector<Hint> hints;
     std::vector<std::shared_ptr<engine::DisplayObject>> counted;
     std::vector<std::shared_ptr<engine::DisplayObject>> shown;
     // Pictures shown hanging on strings, with the share of their height the strings take at the top: the
@@ -95,6 +102,9 @@ class LessonFrame : public StreetScene {
   engine::Point screenPoint(engine::Point design) const;
   static engine::Point aimInto(const engine::DisplayObject& group, engine::Point stagePoint);
   static engine::Point screenCentre(const engine::DisplayObject& o);
+  // Puts an object of the stage (a hint button) on the design point (x, y) of the corrected content, so that it
+  // keeps its place beside what the content shows on every screen.
+  void placeAt(engine::DisplayObject& o, engine::Point design) const;
   // The design y of the question bar's foot once the bar has come down, on this screen (60 when the screen is
   // shaped 5:3).
   static double barFoot();

@@ -273,9 +273,14 @@ void Renderer::drawImage(const std::shared_ptr<const Image>& img, const Bounds& 
   const Point* p = q.p;
   bool axisAligned = p[0].y == p[1].y && p[0].x == p[3].x && p[2].y == p[3].y && p[1].x == p[2].x;
   if (axisAligned) {
-    // The copy path is the fast one on the software renderer; flips come from the corner order.
-    SDL_FRect d{float(std::min(p[0].x, p[1].x)), float(std::min(p[0].y, p[3].y)), float(std::abs(p[1].x - p[0].x)),
-                float(std::abs(p[3].y - p[0].y))};
+    // The copy path is the fast one on the software renderer; flips come from the corner order. Both edges are
+    // cut to whole pixels, as the software renderer cuts a place: pictures that meet share that edge, with no
+    // pixel between them (cutting the width by itself would leave one wherever the fractions of the place and
+    // the width add up to more than one). An edge a rounding error short of a whole pixel is that pixel's.
+    const auto cut = [](double v) { return std::floor(v + 1.0 / 1024); };
+    const double left = cut(std::min(p[0].x, p[1].x)), right = cut(std::max(p[0].x, p[1].x));
+    const double top = cut(std::min(p[0].y, p[3].y)), bottom = cut(std::max(p[0].y, p[3].y));
+    SDL_FRect d{float(left), float(top), float(right - left), float(bottom - top)};
     if (d.w <= 0 || d.h <= 0) return;
     SDL_Rect s{int(std::lround(src.xMin)), int(std::lround(src.yMin)), int(std::lround(src.width())),
                int(std::lround(src.height()))};

@@ -92,8 +92,7 @@ void FindGroupLess::buildExtras() {
     g.help = classHelp::addHelpCount(g.hintPoints);
     g.help->name = s == kLeft ? "helpLeft" : "helpRight";
     stage->add(g.help);
-    const engine::Point at = screenPoint({kSideX[s], kHelpY});
-    g.help->btHelp->setPosition(at.x, at.y);
+    placeAt(*g.help->btHelp, {kSideX[s], kHelpY});
   }
 }
 
@@ -156,7 +155,10 @@ std::vector<std::shared_ptr<engine::DisplayObject>> FindGroupLess::sideTaps() co
 
 LessonFrame::Sight FindGroupLess::sight() const {
   Sight s;
-  for (const auto& g : groups) s.counted.insert(s.counted.end(), g.object.begin(), g.object.end());
+  for (const auto& g : groups) {
+    s.counted.insert(s.counted.end(), g.object.begin(), g.object.end());
+    if (g.help) s.hints.push_back({.button = g.help->btHelp, .shelf = table});
+  }
   return s;
 }
 

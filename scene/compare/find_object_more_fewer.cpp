@@ -18,8 +18,9 @@ constexpr double kFadeIn = 1000;
 // From a tapped kind's word to the judgement; from the right kind's word to hiding the other in the
 // demonstration.
 constexpr double kJudgeAfter = 500, kDemoAfter = 200;
-// The hint buttons above the shelf, on the stage: school things, then toys.
-constexpr engine::Point kSchoolHelp{235, 100}, kToyHelp{565, 100};
+// The hint buttons on the bottom level, which stays empty (the things take 17 slots at most): school things
+// left, toys right.
+constexpr int kSchoolHelp = 23, kToyHelp = 28;
 
 }  // namespace
 
@@ -80,12 +81,14 @@ void FindObjectMoreFewer::buildExtras() {
     for (size_t i : list) points->emplace_back(screenCentre(*things[i].picture));
     return points;
   };
-  schoolHelp = classHelp::addHelpCount(pointsOf(schools));
-  stage->add(schoolHelp);
-  schoolHelp->btHelp->setPosition(kSchoolHelp.x, kSchoolHelp.y);
-  toyHelp = classHelp::addHelpCount(pointsOf(toys));
-  stage->add(toyHelp);
-  toyHelp->btHelp->setPosition(kToyHelp.x, kToyHelp.y);
+  auto onSlot = [this, &pointsOf](const std::vector<size_t>& list, int slot) {
+    auto help = classHelp::addHelpCount(pointsOf(list));
+    stage->add(help);
+    if (const auto* s = shelf->getSlotXY(slot)) placeAt(*help->btHelp, {s->x, s->y});
+    return help;
+  };
+  schoolHelp = onSlot(schools, kSchoolHelp);
+  toyHelp = onSlot(toys, kToyHelp);
 }
 
 void FindObjectMoreFewer::entrance(engine::ScenePhase phase) {
@@ -168,6 +171,8 @@ LessonFrame::Sight FindObjectMoreFewer::sight() const {
   Sight s;
   s.shown.push_back(shelf->image);
   for (const auto& t : things) s.counted.push_back(t.picture);
+  for (const auto& help : {schoolHelp, toyHelp})
+    if (help) s.hints.push_back({.button = help->btHelp, .shelf = shelf->image});
   return s;
 }
 

@@ -2,7 +2,7 @@
 // lesson's school thing or its toy, mixed at random. The question asks which kind there is more of, or less
 // of. A tapped thing says whether its kind has more or less while all things of its kind blink; a right kind
 // makes the other kind vanish and a sentence compares the two ("there are more balls than pencils"); a wrong
-// one gets the mascot's comfort and another try. Two hint buttons above the shelf count each kind aloud.
+// one gets the mascot's comfort and another try. Two hint buttons on the shelf's empty bottom level count each kind aloud.
 #pragma once
 
 #include <memory>

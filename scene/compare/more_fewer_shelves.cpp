@@ -56,8 +56,8 @@ const Setup& setupOf(MoreFewerShelves::Kind kind) {
 const shelfFill::ShelfSpec kCabinets[2]{
     {.type = 800, .compartments = 2, .sx = 0.45, .x = 190, .y = 240, .cellWidth = 62, .cellHeight = 55},
     {.type = 800, .compartments = 2, .sx = 0.45, .x = 610, .y = 240, .cellWidth = 62, .cellHeight = 55}};
-// The think buttons, on the stage.
-constexpr engine::Point kHelpAt[2]{{330, 100}, {470, 100}};
+// Each think button stands in the middle of its cabinet's bottom compartment, which stays empty.
+constexpr int kHelpSlot = 13;
 
 // ---- pacing
 constexpr double kBlink = 1000;  // two blinks of the foods
@@ -124,7 +124,7 @@ void MoreFewerShelves::buildExtras() {
     side.help = classHelp::addHelpCount(side.hintPoints, false);
     side.help->name = s == kLeft ? "helpLeft" : "helpRight";
     stage->add(side.help);
-    side.help->btHelp->setPosition(kHelpAt[s].x, kHelpAt[s].y);
+    if (const auto* slot = side.shelf->getSlotXY(kHelpSlot)) placeAt(*side.help->btHelp, {slot->x, slot->y});
   }
 }
 
@@ -221,6 +221,7 @@ LessonFrame::Sight MoreFewerShelves::sight() const {
   for (const auto& side : sides) {
     s.shown.push_back(side.shelf->image);
     s.counted.insert(s.counted.end(), side.object.begin(), side.object.end());
+    if (side.help) s.hints.push_back({.button = side.help->btHelp, .shelf = side.shelf->image});
   }
   return s;
 }

@@ -2,8 +2,8 @@
 // by side, each with one to ten foods and never the same number on both. In the two quizzes the child taps the
 // cabinet with more (or fewer) foods: the tapped cabinet says whether it has more or fewer, its foods blink,
 // and then the answer is judged. In the teaching lesson the child taps each cabinet once to hear whether its
-// group has more or less; the lesson is solved when both have been heard. A think button above each cabinet
-// counts its foods aloud.
+// group has more or less; the lesson is solved when both have been heard. A think button in each cabinet's
+// empty bottom compartment counts its foods aloud.
 #pragma once
 
 #include <array>

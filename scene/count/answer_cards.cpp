@@ -13,12 +13,11 @@ const answerRow::Layout kCardRow{.cardY = 428, .cardScale = 0.3, .plate = "image
 constexpr double kControlsFade = 1000;
 // A wrong card rests on the board 1000 ms, the mascot comforts, and 1000 ms later it flies home in 500 ms.
 const SendBack kWrongWay{.rest = 1000, .pause = 1000, .time = 500};
-constexpr double kHintX = 50, kHintY = 240;
 
 }  // namespace
 
-AnswerCardLesson::AnswerCardLesson(const LessonRow& row, double flightMargin)
-    : LessonFrame(row), flightMargin_(flightMargin) {}
+AnswerCardLesson::AnswerCardLesson(const LessonRow& row, double flightMargin, HintPlace hint)
+    : LessonFrame(row), flightMargin_(flightMargin), hint_(hint) {}
 
 void AnswerCardLesson::buildBoard(double boardX) {
   board = countKit::newCountBoard(*content, boardX);
@@ -41,7 +40,8 @@ void AnswerCardLesson::buildExtras() {
   for (const auto& p : hintPoints()) points->emplace_back(p);
   help = classHelp::addHelpCount(points);
   stage->add(help);
-  help->btHelp->setPosition(kHintX, kHintY);
+  if (const auto* slot = shelf ? shelf->getSlotXY(hint_.slot) : nullptr)
+    placeAt(*help->btHelp, {slot->x, slot->y + hint_.dy});
 }
 
 void AnswerCardLesson::tapped(size_t i) {
@@ -87,6 +87,8 @@ LessonFrame::Sight AnswerCardLesson::sight() const {
   for (const auto& c : cards) s.shown.push_back(c.group);
   s.plates.insert(s.plates.end(), plates.begin(), plates.end());
   if (board.picture) s.hanging.emplace_back(board.picture, countKit::kBoardStrings);
+  if (shelf) s.shown.push_back(shelf->image);
+  if (shelf && help) s.hints.push_back({.button = help->btHelp, .shelf = shelf->image});
   return s;
 }
 

@@ -17,10 +17,12 @@ const LessonRow ChoiceCountNumberItemRow{.scene = "scene.count.choice_count_numb
 namespace {
 
 const wideShelf::Layout kShelf{.sx = 0.5, .sy = 0.47, .x = 440, .y = 240, .cellWidth = 80, .cellHeight = 60};
-// 22 things, none on the leftmost slot of the top and middle levels.
+// 22 things, none on the leftmost slot of the top and middle levels: the board hangs over the first and the foot
+// of the second; the think button stands on the second, lowered clear of the board.
 constexpr int kThings = 22;
 constexpr int kSlots = 24;
-const int kEmptySlots[] = {1, 9};
+constexpr AnswerCardLesson::HintPlace kHint{.slot = 9, .dy = 28};
+const int kEmptySlots[] = {1, kHint.slot};
 constexpr double kThingScale = 0.25;
 constexpr double kNumeralScale = 0.2;
 constexpr double kBoardX = 100;
@@ -40,7 +42,7 @@ std::vector<int> freeSlots() {
 }  // namespace
 
 ChoiceCountAmong::ChoiceCountAmong(Kind k, std::optional<int> count, std::optional<std::string> targetName)
-    : AnswerCardLesson(k == Kind::colour ? ChoiceCountNumberColorRow : ChoiceCountNumberItemRow, kFlightMargin),
+    : AnswerCardLesson(k == Kind::colour ? ChoiceCountNumberColorRow : ChoiceCountNumberItemRow, kFlightMargin, kHint),
       kind(k),
       fixedCount_(count),
       fixedTarget_(std::move(targetName)) {}
@@ -191,7 +193,6 @@ void ChoiceCountAmong::teardown() {
 
 LessonFrame::Sight ChoiceCountAmong::sight() const {
   Sight s = AnswerCardLesson::sight();
-  s.shown.push_back(shelf->image);
   for (const auto& t : things) s.counted.push_back(t.picture);
   if (kind == Kind::colour) s.judged = s.counted;
   return s;

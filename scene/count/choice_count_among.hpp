@@ -39,7 +39,6 @@ class ChoiceCountAmong final : public AnswerCardLesson {
   std::string colour;                              // colour scene: the target colour
   std::string cate;                                // item scene: the category
   std::optional<dataImage::CatalogueItem> target;  // item scene: the target item
-  std::shared_ptr<classShelf::Shelf> shelf;
   std::vector<Thing> things;                              // in the order they were drawn
   std::vector<std::shared_ptr<engine::Picture>> numerals;  // count numeral n at [n - 1], in slot order
   std::vector<int> countedSlots;                           // the slots of the counted things, in order

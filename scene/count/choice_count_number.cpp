@@ -11,13 +11,16 @@ namespace {
 
 constexpr double kCopyScale = 0.25;
 constexpr double kBoardX = 620;
+// The copies take slots 1 to 10 at most, the top two levels: the think button stands at the left of the bottom
+// one, raised clear of the answer plates that rise into it.
+constexpr AnswerCardLesson::HintPlace kHint{.slot = 11, .dy = -26};
 // The child's card flies as long as its number is said and this much more.
 constexpr double kFlightMargin = 100;
 
 }  // namespace
 
 ChoiceCountNumber::ChoiceCountNumber(std::optional<int> count, std::optional<std::string> foodName)
-    : AnswerCardLesson(ChoiceCountNumberRow, kFlightMargin), fixedCount_(count), fixedFood_(std::move(foodName)) {}
+    : AnswerCardLesson(ChoiceCountNumberRow, kFlightMargin, kHint), fixedCount_(count), fixedFood_(std::move(foodName)) {}
 
 std::string ChoiceCountNumber::questionText(const std::string& name) {
   return "How many " + classFunction::changeSingularPluralName(name) + " do you see?";
@@ -68,7 +71,6 @@ void ChoiceCountNumber::teardown() {
 
 LessonFrame::Sight ChoiceCountNumber::sight() const {
   Sight s = AnswerCardLesson::sight();
-  s.shown.push_back(shelf->image);
   s.counted.insert(s.counted.end(), copies.begin(), copies.end());
   return s;
 }

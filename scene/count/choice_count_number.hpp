@@ -20,7 +20,6 @@ class ChoiceCountNumber final : public AnswerCardLesson {
   static std::string questionText(const std::string& name);
 
   std::optional<dataImage::CatalogueItem> food;
-  std::shared_ptr<classShelf::Shelf> shelf;
   std::vector<std::shared_ptr<engine::Picture>> copies;  // copy i on slot i
 
   Sight sight() const override;

@@ -23,13 +23,8 @@ constexpr double kFlight = 500;
 // The next send is taken this long after the count has been said.
 constexpr double kAfterCount = 100;
 constexpr double kPopIn = 1000;
-
-// A whole number between the two bounds, each drawn as likely.
-double drawBetween(double lower, double upper) {
-  const auto a = static_cast<int64_t>(std::ceil(lower)), b = static_cast<int64_t>(std::floor(upper));
-  if (a > b) return std::round((lower + upper) / 2);
-  return static_cast<double>(engine::random(a, b));
-}
+// The heap in the cart stays this far below the board.
+constexpr double kUnderBoard = 6;
 
 }  // namespace
 
@@ -68,17 +63,27 @@ void CountItem::build() {
     items.push_back(it);
   }
 
-  // The cart in front of the items, which stand in its basket on its floor, anywhere along it.
+  // The cart in front of the items, which lie heaped in its basket from its floor up, each one in view.
   cart = classCreate::createCart();
   controls->add(cart);
   cart->setScale(kCartScale);
   cart->setPosition(kCartX, kCartY);
-  const engine::Bounds basket = cart->getRealBounds();
-  for (auto& it : items) {
-    const double halfWidth = it.picture->width() * std::abs(it.picture->xScale) / 2;
-    it.picture->setPosition(cart->x + drawBetween(basket.xMin + halfWidth, basket.xMax - halfWidth),
-                            cart->y + basket.yMax - shelfFill::halfDrawnHeight(*it.picture));
+  const engine::Bounds b = cart->getRealBounds();
+  std::vector<engine::Point> sizes;
+  for (const auto& it : items)
+    sizes.push_back({it.picture->width() * std::abs(it.picture->xScale), 2 * shelfFill::halfDrawnHeight(*it.picture)});
+  // A tall heap is drawn smaller in the cart, under the board's foot; each item takes its size again on its
+  // way to the cabinet.
+  const double ceiling = board.picture->y + board.picture->height() * std::abs(board.picture->yScale) / 2 + kUnderBoard;
+  const countKit::Heap heap = countKit::heapInBasket(
+      sizes, {cart->x + b.xMin, cart->y + b.yMin, cart->x + b.xMax, cart->y + b.yMax}, ceiling);
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto& p = *items[i].picture;
+    items[i].scale = p.xScale;
+    p.setScale(p.xScale * heap.scale, p.yScale * heap.scale);
+    p.setPosition(heap.centres[i].x, heap.centres[i].y);
   }
+  for (size_t i : heap.drawOrder) items[i].picture->toFront();
   countKit::showCount(board, 0);
 
   sends_ = std::make_unique<FindEvery>(*this, items.size(),
@@ -126,7 +131,8 @@ void CountItem::take(size_t i, Solver who, std::function<void()> taken) {
   const classShelf::ShelfSlot* s = shelf ? shelf->getSlotXY(slot) : nullptr;
   if (!s) return;
   const double lift = it.lift;
-  move(it.picture, {.x = s->x, .y = s->y + shelf->slotHeight / 2 - lift}, {.time = kFlight, .onComplete = [this, i, slot, lift, taken] {
+  move(it.picture, {.x = s->x, .y = s->y + shelf->slotHeight / 2 - lift, .xScale = it.scale, .yScale = it.scale},
+       {.time = kFlight, .onComplete = [this, i, slot, lift, taken] {
          stopBurst();
          items[i].isCount = false;
          shelf->setObject(items[i].picture, slot, "bottom", lift);
@@ -152,15 +158,14 @@ void CountItem::teardown() {
 
 std::optional<Move> CountItem::nextMove() const {
   if (phase() != LessonPhase::open || !sends_ || !sends_->nextRight()) return std::nullopt;
-  // The heaped items hide one another in the cart; the board, always in view, sends the first one left.
+  // The board, always in view and clear of the cart, sends the first item left.
   return Move{board.picture, {}};
 }
 
 LessonFrame::Sight CountItem::sight() const {
   Sight s;
-  // The items counted so far stand on the cabinet; those in the cart lie heaped, not yet counted.
-  for (const auto& it : items)
-    if (!it.isCount) s.counted.push_back(it.picture);
+  // The items in the cart, heaped, and those counted onto the cabinet.
+  for (const auto& it : items) s.counted.push_back(it.picture);
   if (shelf) s.shown.push_back(shelf->image);
   if (board.picture) s.hanging.emplace_back(board.picture, countKit::kBoardStrings);
   return s;

@@ -30,6 +30,7 @@ class CountItem final : public LessonFrame {
     double dheight = 0;   // the catalogue height (many items)
     int size = 0;         // the size class (many items)
     double lift = 0;      // how far its centre stands above a slot's floor
+    double scale = 0;     // its scale on the cabinet (in the cart a tall heap is drawn smaller)
   };
 
   // A visit with its own draws; a count given fixes it.
@@ -48,7 +49,7 @@ class CountItem final : public LessonFrame {
   // A tap on the board, which sends the first item still in the cart (the demonstration's next); nothing once
   // the cart is empty.
   std::optional<Move> nextMove() const override;
-  // The cabinet, the count board and the items counted onto the cabinet; the heap in the cart is not counted.
+  // The cabinet, the count board and every item, heaped in the cart or counted onto the cabinet.
   Sight sight() const override;
 
  protected:

@@ -33,6 +33,21 @@ struct CountBoard {
 // The board picture at (x, 90), scale 0.4, in a group of its own inserted into parent.
 CountBoard newCountBoard(engine::Group& parent, double x);
 
+// A heap of things in a basket whose floor is basket.yMax, every one keeping more than half of itself in view:
+// rows from the floor up, each within the basket's width, its place along it drawn at random; in a row each
+// thing lies over the one before it by kHeapOverlap of the narrower one's width, and each row stands behind the rows
+// below with at most kHeapHidden of its height behind their tops. sizes are the drawn widths and heights at
+// scale 1; all are shrunk alike (by `scale`, 1 when they fit) until the heap's top stays below `ceiling`.
+// centres holds each thing's centre; drawOrder lists them from the top row down, the order to draw them in
+// (later ones in front).
+inline constexpr double kHeapOverlap = 0.2, kHeapHidden = 0.3;
+struct Heap {
+  std::vector<engine::Point> centres;
+  std::vector<size_t> drawOrder;
+  double scale = 1;
+};
+Heap heapInBasket(const std::vector<engine::Point>& sizes, const engine::Bounds& basket, double ceiling);
+
 // The answer n on the board: the numeral picture at scale 0.32, fully transparent until the right card lands.
 void setAnswer(CountBoard& board, int n);
 // The count so far: the small numeral n at scale 0.6 (0.55 for 10), fully visible, in place of the one shown.

@@ -195,6 +195,7 @@ LessonFrame::Sight MatchWordItem::sight() const {
   Sight s;
   for (const auto& i : items) s.shown.push_back(i.plate);
   for (const auto& l : labels) s.shown.push_back(l.label);
+  if (help && table) s.hints.push_back({.button = help->btHelp, .shelf = table});
   return s;
 }
 

@@ -31,7 +31,8 @@ constexpr double kBeforePraise = 1000;
 const wideShelf::Layout kAllShelf{.sx = 0.5, .sy = 0.5, .x = 440, .y = 248, .cellWidth = 70, .cellHeight = 75};
 constexpr int kAllGoods = 27;
 constexpr double kAllScale = 0.25, kAllSizeStep = 0.2;
-constexpr double kAllHintX = 50, kAllHintY = 240;
+// The think button at the shelf's left side, clear of the mascot below it.
+constexpr double kAllHintX = 66, kAllHintY = 240;
 
 // The list's shelf: the wide shelf at half size on (440, 248), cells of 65 x 70, three levels of ten; its top
 // stands clear of the question bar.
@@ -45,7 +46,8 @@ constexpr double kBubbleX = 53, kBubbleY = 200, kBubbleScale = 0.75;
 constexpr double kLineX = 53, kLineTop = 140, kLineStep = 50, kLineScale = 0.175;
 constexpr double kMarkStartX = 0.01, kMarkY = 0.45, kMarkX = 0.65, kMarkTime = 500;
 const engine::Color kStruck{0.75, 0.75, 0.75};
-constexpr double kThinkHintX = 40, kThinkHintY = 80;
+// The think button under the middle of the shelf, between its feet: the list's bubble takes the left side.
+constexpr double kThinkHintX = 440, kThinkHintY = 440;
 
 std::vector<int> slotsUpTo(int n) {
   std::vector<int> free;
@@ -93,7 +95,7 @@ void ShelfShopping::startShopping(int n, std::function<bool(size_t)> isRight, st
 void ShelfShopping::addHint(std::vector<std::shared_ptr<engine::DisplayObject>> blink, double x, double y) {
   hint = classHelp::addHelpObject(std::move(blink));
   stage->add(hint);
-  hint->btHelp->setPosition(x, y);
+  placeAt(*hint->btHelp, {x, y});
 }
 
 double ShelfShopping::sayName(const Good& g) {
@@ -263,6 +265,13 @@ void SelectThinkItem::buildExtras() {
 LessonFrame::Sight ShelfShopping::sight() const {
   Sight s;
   if (shelf) s.shown.push_back(shelf->image);
+  if (shelf && hint) {
+    // The goods still on the shelf; those in the cart have left it.
+    Sight::Hint h{.button = hint->btHelp, .shelf = shelf->image};
+    for (const auto& g : goods)
+      if (g.isCount) h.on.push_back(g.picture);
+    s.hints.push_back(std::move(h));
+  }
   return s;
 }
 

@@ -65,7 +65,7 @@ class ShelfShopping : public LessonFrame {
   // Starts the shopping over the goods: n purchases solve, isRight tells whether good i is to be bought
   // now, and picked(i) runs at a purchase's start (the child's tap or the demonstration's visit).
   void startShopping(int n, std::function<bool(size_t)> isRight, std::function<void(size_t)> picked = {});
-  // The think button blinking objects, its button at (x, y).
+  // The think button blinking objects, its button at the design point (x, y) beside the shelf.
   void addHint(std::vector<std::shared_ptr<engine::DisplayObject>> blink, double x, double y);
 
   void demonstrate() override { finder_->demonstrate(); }

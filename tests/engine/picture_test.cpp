@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -237,6 +238,35 @@ TEST_F(Pictures, AnOpaquePictureCoversWhatLiesBelowAndBlendsOnceFaded) {
 // Headless frames blend tinted and faded pictures with their own loop; every pixel must still be the one SDL's
 // software renderer makes for the same copies: scaled up and down, unscaled, on part pixels, across the edges,
 // over each other.
+// Pictures that meet on the stage meet on the screen, whatever fractions their places and sizes have: no
+// pixel of the background shows between them, across and down, faded (the blend path) or not (the copy path).
+TEST_F(Pictures, PicturesThatMeetLeaveNoPixelBetweenThemAtAnyFraction) {
+  writeSolid("solid.png", 16, 16, 0xFF3080C0);
+  for (double alpha : {1.0, 0.9}) {
+    for (double fraction : {0.0, 0.25, 0.5, 0.6, 0.75, 0.9}) {
+      for (double scale : {0.59375, 0.7, 1.3, 2.05}) {
+        const double w = 16 * scale;
+        std::vector<std::shared_ptr<engine::Picture>> row;
+        // Four across and two down, edge to edge, from (100 + fraction, 200 + fraction).
+        for (int j = 0; j < 2; ++j)
+          for (int i = 0; i < 4; ++i) {
+            auto p = newImage(&rt->stage(), "solid.png");
+            p->setScale(scale);
+            p->setAlpha(alpha);
+            p->setPosition(100 + fraction + w * (i + 0.5), 200 + fraction + w * (j + 0.5));
+            row.push_back(p);
+          }
+        draw();
+        const int x0 = int(std::ceil(100 + fraction)), x1 = int(std::floor(100 + fraction + 4 * w));
+        const int y0 = int(std::ceil(200 + fraction)), y1 = int(std::floor(200 + fraction + 2 * w));
+        EXPECT_EQ(inked(x0, y0, x1, y1), (x1 - x0) * (y1 - y0))
+            << "alpha " << alpha << ", fraction " << fraction << ", scale " << scale;
+        for (auto& p : row) p->remove();
+      }
+    }
+  }
+}
+
 TEST_F(Pictures, TintedFadedAndScaledPicturesComeOutAsTheSoftwareRendererDrawsThem) {
   auto speckle = [](int x, int y) {
     uint32_t h = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u);
@@ -287,8 +317,11 @@ TEST_F(Pictures, TintedFadedAndScaledPicturesComeOutAsTheSoftwareRendererDrawsTh
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(t, Uint8(c.r), Uint8(c.g), Uint8(c.b));
     SDL_SetTextureAlphaMod(t, Uint8(c.a));
+    // The engine cuts both edges of a copy to whole pixels.
     double w = argb->w * c.scale, h = argb->h * c.scale;
-    SDL_FRect d{float(c.x - w / 2), float(c.y - h / 2), float(w), float(h)};
+    const auto cut = [](double v) { return std::floor(v + 1.0 / 1024); };
+    const double left = cut(c.x - w / 2), top = cut(c.y - h / 2);
+    SDL_FRect d{float(left), float(top), float(cut(c.x + w / 2) - left), float(cut(c.y + h / 2) - top)};
     SDL_RenderCopyF(sdl, t, nullptr, &d);
     SDL_FreeSurface(argb);
   }

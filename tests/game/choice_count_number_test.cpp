@@ -109,13 +109,17 @@ TEST_P(ChoiceCountNumberCounts, TheCopiesStandOnTheFirstSlotsAndTheCardsOfferThe
   EXPECT_EQ(values.size(), 3u);
   EXPECT_EQ(places, (std::set<double>{260, 460, 660}));
 
-  // Above the stage: the cards, then the bar, then the think button at the left edge.
+  // Above the stage: the cards, then the bar, then the think button on the cabinet's bottom level, left.
   const auto& stage = *l->stage;
   EXPECT_LT(stage.indexOf(l->content.get()), stage.indexOf(l->controls.get()));
   EXPECT_LT(stage.indexOf(l->controls.get()), stage.indexOf(l->bar.get()));
   EXPECT_LT(stage.indexOf(l->bar.get()), stage.indexOf(l->help.get()));
-  EXPECT_DOUBLE_EQ(l->help->btHelp->x, 50);
-  EXPECT_DOUBLE_EQ(l->help->btHelp->y, 240);
+  // On slot 11, raised 26 clear of the plates, where the content shows it.
+  const auto* slot = l->shelf->getSlotXY(11);
+  ASSERT_TRUE(slot);
+  const engine::Point at = l->content->toStage({slot->x, slot->y - 26});
+  EXPECT_DOUBLE_EQ(l->help->btHelp->x, at.x);
+  EXPECT_DOUBLE_EQ(l->help->btHelp->y, at.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChoiceCountNumberCounts, ::testing::Values(1, 5, 6, 10));

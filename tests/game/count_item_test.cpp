@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "class/init.hpp"
+#include "engine/random.hpp"
 #include "tests/game/lesson_shots.hpp"
+#include "tests/game/lesson_sight.hpp"
 
 using namespace engine::headless;
 
@@ -90,7 +92,8 @@ TEST_P(CountItemLayout, TheItemsStandInTheCartsBasketInFrontOfTheCabinetAndTheBo
   EXPECT_DOUBLE_EQ(l->board.numeral->xScale, 0.6);
   EXPECT_DOUBLE_EQ(l->board.numeral->alpha(), 1);
   EXPECT_LT(l->content->indexOf(l->shelf.get()), l->content->indexOf(l->board.group.get()));
-  EXPECT_LT(l->content->indexOf(l->board.group.get()), l->content->indexOf(l->items[0].picture.get()));
+  for (const auto& it : l->items)
+    EXPECT_LT(l->content->indexOf(l->board.group.get()), l->content->indexOf(it.picture.get()));
   EXPECT_LT(l->stage->indexOf(l->content.get()), l->stage->indexOf(l->controls.get()));
   EXPECT_EQ(l->cart->parent(), l->controls.get());
   EXPECT_DOUBLE_EQ(l->cart->x, 640);
@@ -99,6 +102,12 @@ TEST_P(CountItemLayout, TheItemsStandInTheCartsBasketInFrontOfTheCabinetAndTheBo
   EXPECT_DOUBLE_EQ(l->controls->x, l->content->x);
   EXPECT_DOUBLE_EQ(l->controls->xScale, l->content->xScale);
 
+  // The items lie heaped in the basket from its floor (y 394) up, within its width, all shrunk alike when the
+  // heap would reach the board; each keeps more than half of its box clear of the items drawn over it.
+  const double shrink = l->items[0].picture->xScale / l->items[0].scale;
+  EXPECT_LE(shrink, 1);
+  const double boardFoot = l->board.picture->y + l->board.picture->height() * l->board.picture->yScale / 2;
+  bool onFloor = false;
   for (size_t i = 0; i < l->items.size(); ++i) {
     const auto& it = l->items[i];
     const auto& p = *it.picture;
@@ -106,22 +115,30 @@ TEST_P(CountItemLayout, TheItemsStandInTheCartsBasketInFrontOfTheCabinetAndTheBo
     EXPECT_EQ(p.path(), it.data.image);
     EXPECT_EQ(p.parent(), l->content.get());
     const double scale = kind == Kind::oneItem ? 0.2 : 0.2 * (0.4 + 0.2 * it.size);
-    EXPECT_NEAR(p.xScale, scale, 1e-12) << i;
-    EXPECT_NEAR(p.yScale, scale, 1e-12) << i;
-    const double halfW = p.width() * scale / 2, halfH = p.height() * scale / 2;
+    EXPECT_NEAR(it.scale, scale, 1e-12) << i;
+    EXPECT_NEAR(p.xScale, scale * shrink, 1e-12) << i;
+    EXPECT_NEAR(p.yScale, scale * shrink, 1e-12) << i;
+    const double halfW = p.width() * p.xScale / 2, halfH = p.height() * p.yScale / 2;
     EXPECT_GE(p.x - halfW, 612.8 - 1e-9) << i;
     EXPECT_LE(p.x + halfW, 704.4 + 1e-9) << i;
-    EXPECT_DOUBLE_EQ(p.x - 640, std::round(p.x - 640)) << i;
-    EXPECT_NEAR(p.y + halfH, 394, 1e-9) << i;
+    EXPECT_LE(p.y + halfH, 394 + 1e-9) << i;
+    EXPECT_GT(p.y - halfH, boardFoot) << i;
+    onFloor |= std::abs(p.y + halfH - 394) < 1e-9;
+    std::vector<engine::Bounds> over;
+    for (const auto& o : l->items)
+      if (l->content->indexOf(o.picture.get()) > l->content->indexOf(&p)) over.push_back(o.picture->screenBounds());
+    EXPECT_LT(lessonSight::coveredShare(p.screenBounds(), over), lessonSight::kCountedVisible) << i;
+    const double halfDrawn = p.height() * scale / 2;
     if (kind == Kind::oneItem) {
       EXPECT_EQ(it.data.name, l->items[0].data.name);
       EXPECT_NEAR(it.lift, 0.125 * it.data.height, 1e-12);
     } else {
       EXPECT_EQ(it.dheight, it.data.height);
       EXPECT_EQ(it.size, it.data.size);
-      EXPECT_NEAR(it.lift, halfH, 1e-12);
+      EXPECT_NEAR(it.lift, halfDrawn, 1e-12);
     }
   }
+  EXPECT_TRUE(onFloor);
   EXPECT_EQ(l->bar->text, kind == Kind::oneItem ? "Let's count." : "Let's count these items together.");
   EXPECT_EQ(l->bar->file, kind == Kind::oneItem ? "voice_count_item" : "voice_count_many_item");
 }
@@ -129,6 +146,56 @@ TEST_P(CountItemLayout, TheItemsStandInTheCartsBasketInFrontOfTheCabinetAndTheBo
 INSTANTIATE_TEST_SUITE_P(Carts, CountItemLayout,
                          ::testing::Values(LayoutCase{Kind::oneItem, 1}, LayoutCase{Kind::oneItem, 10},
                                            LayoutCase{Kind::manyItems, 4}, LayoutCase{Kind::manyItems, 10}));
+
+// Heaps of one to ten things of random sizes, from far smaller than the basket to wider than it: every thing
+// keeps more than half of its box clear of those drawn after it, stands within the basket's width (unless it
+// is wider) and on the floor or above it, and the heap stays under the ceiling unless it is at its smallest.
+TEST_F(CountItemTest, EveryThingOfAHeapKeepsMoreThanHalfInViewOnEveryDraw) {
+  const engine::Bounds basket{612.8, 337.2, 704.4, 394};
+  engine::rng().reseed(7);
+  for (int draw = 0; draw < 2000; ++draw) {
+    const size_t n = static_cast<size_t>(engine::random(1, 10));
+    const double ceiling = static_cast<double>(engine::random(150, 300));
+    std::vector<engine::Point> sizes;
+    for (size_t i = 0; i < n; ++i)
+      sizes.push_back({static_cast<double>(engine::random(8, 110)), static_cast<double>(engine::random(8, 110))});
+    const countKit::Heap heap = countKit::heapInBasket(sizes, basket, ceiling);
+    ASSERT_EQ(heap.centres.size(), n);
+    ASSERT_EQ(heap.drawOrder.size(), n);
+    std::vector<engine::Bounds> boxes(n);
+    double top = basket.yMax;
+    bool onFloor = false;
+    for (size_t i = 0; i < n; ++i) {
+      const double w = sizes[i].x * heap.scale, h = sizes[i].y * heap.scale;
+      boxes[i] = {heap.centres[i].x - w / 2, heap.centres[i].y - h / 2, heap.centres[i].x + w / 2,
+                  heap.centres[i].y + h / 2};
+      if (w <= basket.width()) {
+        EXPECT_GE(boxes[i].xMin, basket.xMin - 1e-9) << "draw " << draw << ", thing " << i;
+        EXPECT_LE(boxes[i].xMax, basket.xMax + 1e-9) << "draw " << draw << ", thing " << i;
+      }
+      EXPECT_LE(boxes[i].yMax, basket.yMax + 1e-9) << "draw " << draw << ", thing " << i;
+      onFloor |= std::abs(boxes[i].yMax - basket.yMax) < 1e-9;
+      top = std::min(top, boxes[i].yMin);
+    }
+    EXPECT_TRUE(onFloor) << "draw " << draw;
+    if (heap.scale > 0.25) {
+      EXPECT_GE(top, ceiling - 1e-9) << "draw " << draw;
+    }
+    EXPECT_LE(heap.scale, 1);
+    std::vector<bool> drawn(n, false);
+    for (size_t at = 0; at < n; ++at) {
+      const size_t i = heap.drawOrder[at];
+      ASSERT_LT(i, n);
+      EXPECT_FALSE(drawn[i]) << "draw " << draw << ": thing " << i << " drawn twice";
+      drawn[i] = true;
+      std::vector<engine::Bounds> over;
+      for (size_t later = at + 1; later < n; ++later) over.push_back(boxes[heap.drawOrder[later]]);
+      EXPECT_LT(lessonSight::coveredShare(boxes[i], over), lessonSight::kCountedVisible)
+          << "draw " << draw << ": thing " << i << " of " << n;
+    }
+    if (HasFailure()) return;
+  }
+}
 
 TEST_F(CountItemTest, ManyItemsOfTheSmallestSizeStandOnTheirSlotsFloorLikeTheLargerOnes) {
   auto* l = openWhere<CountItem>("scene.count.count_many_item", [](const CountItem& c) {

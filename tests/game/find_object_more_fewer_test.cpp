@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "class/init.hpp"
 #include "plugin/plimbTransition/plimbTransition.hpp"
@@ -223,9 +224,14 @@ TEST_F(FindObjectMoreFewerSquare, EachHintButtonCountsItsOwnKindOnTheThingsAsSee
   auto* l = openWhere([](const L& l) { return l.things.size() > 10 && l.schools.size() > 10 - 5; });
   ASSERT_NE(l, nullptr);
   ASSERT_NE(INIT.contentScaleY, 1);
-  EXPECT_EQ(l->schoolHelp->btHelp->x, 235);
-  EXPECT_EQ(l->schoolHelp->btHelp->y, 100);
-  EXPECT_EQ(l->toyHelp->btHelp->x, 565);
+  // The buttons stand on slots 23 and 28 of the bottom level, which no draw fills, where the content shows them.
+  for (const auto& [help, slot] : {std::pair{l->schoolHelp, 23}, std::pair{l->toyHelp, 28}}) {
+    const auto* s = l->shelf->getSlotXY(slot);
+    ASSERT_TRUE(s);
+    const engine::Point at = l->content->toStage({s->x, s->y});
+    EXPECT_DOUBLE_EQ(help->btHelp->x, at.x) << slot;
+    EXPECT_DOUBLE_EQ(help->btHelp->y, at.y) << slot;
+  }
   untilOpen();
   for (auto* help : {&l->schoolHelp, &l->toyHelp}) {
     const auto& list = *help == l->schoolHelp ? l->schools : l->toys;

@@ -286,6 +286,68 @@ TEST_F(NameEntry, LettersAdvanceByTheirWidthsTheEleventhIsIgnoredAndOkSavesTheNa
   EXPECT_EQ(engine::scenes().currentSceneName(), "scene.title");
 }
 
+// The stage's leaves that draw something now, in drawing order. The idle timer's layer over the whole screen
+// draws a clear picture: it only watches touches.
+void drawnLeaves(const engine::DisplayObject& o, std::vector<const engine::DisplayObject*>& out) {
+  if (!o.visible || &o == INIT.layerAutoRun.get()) return;
+  if (o.isGroup()) {
+    for (const auto& c : static_cast<const engine::Group&>(o).children()) drawnLeaves(*c, out);
+    return;
+  }
+  const bool draws = o.kind() == engine::Kind::picture ? static_cast<const engine::Picture&>(o).path() != INIT.imgEmpty
+                     : o.kind() == engine::Kind::rect || o.kind() == engine::Kind::circle ||
+                             o.kind() == engine::Kind::polygon
+                         ? o.fill.a > 0
+                         : true;
+  if (draws && o.effectiveAlpha() > 0) out.push_back(&o);
+}
+
+struct ScreenShape {
+  int width, height;
+};
+
+class NameEntryOnShapes : public NameEntry, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  NameEntryOnShapes() { screen = {GetParam().width, GetParam().height}; }
+};
+
+TEST_P(NameEntryOnShapes, TheWordmarkIsWholeOnScreenAndNothingLiesOverIt) {
+  engine::scenes().gotoScene("scene.entername");
+  rt->advance(600);
+  // The widest name there is fills the field.
+  for (int i = 0; i < 10; ++i) press("w");
+  ASSERT_TRUE(entry() && entry()->wordmark);
+  const auto& mark = *entry()->wordmark;
+  ASSERT_TRUE(mark.effectivelyVisible());
+  EXPECT_GT(mark.effectiveAlpha(), 0);
+  const engine::Bounds b = mark.screenBounds();
+  EXPECT_GE(b.xMin, 0);
+  EXPECT_GE(b.yMin, 0);
+  EXPECT_LE(b.xMax, 800);
+  EXPECT_LE(b.yMax, 480);
+  // It keeps its proportions: the picture's own shape on the stretched screen.
+  const double drawn = b.width() / INIT.contentScaleX / (b.height() / INIT.contentScaleY);
+  EXPECT_NEAR(drawn, mark.width() / mark.height(), 0.01);
+  std::vector<const engine::DisplayObject*> leaves;
+  drawnLeaves(rt->stage(), leaves);
+  const auto at = std::find(leaves.begin(), leaves.end(), &mark);
+  ASSERT_NE(at, leaves.end()) << "the wordmark is not drawn";
+  for (auto it = at + 1; it != leaves.end(); ++it) {
+    const engine::Bounds o = (*it)->screenBounds();
+    const double w = std::min(b.xMax, o.xMax) - std::max(b.xMin, o.xMin);
+    const double h = std::min(b.yMax, o.yMax) - std::max(b.yMin, o.yMin);
+    EXPECT_FALSE(w > 0 && h > 0) << ((*it)->name.empty() ? engine::kindName((*it)->kind()) : (*it)->name)
+                                 << " is drawn over the wordmark";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NameEntryOnShapes,
+                         ::testing::Values(ScreenShape{800, 480}, ScreenShape{1024, 768}, ScreenShape{1920, 1080},
+                                           ScreenShape{2400, 1080}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(NameEntry, BackAndOkWithNoLettersDoNothing) {
   engine::scenes().gotoScene("scene.entername");
   press("back");

@@ -1,10 +1,12 @@
 #include "tests/game/lesson_sight.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
 #include "class/classAutoRun.hpp"
+#include "class/classLayerButton.hpp"
 #include "class/init.hpp"
 #include "engine/mask.hpp"
 #include "engine/picture.hpp"
@@ -284,6 +286,61 @@ std::vector<std::string> checkSight(const engine::Runtime& rt, const LessonFrame
     const engine::Bounds b = frameOf(*o, sight);
     if (!inside(b, kScreen)) problems.push_back(who + " at " + box(b) + " is cut by the screen's edge");
     if (bar && overlaps(b, *bar)) problems.push_back(who + " at " + box(b) + " lies under the question bar");
+  }
+  const auto hints = checkHints(lesson);
+  problems.insert(problems.end(), hints.begin(), hints.end());
+  return problems;
+}
+
+namespace {
+
+// The gap between two boxes, 0 where they touch or overlap.
+double gapBetween(const engine::Bounds& a, const engine::Bounds& b) {
+  const double dx = std::max({0.0, a.xMin - b.xMax, b.xMin - a.xMax});
+  const double dy = std::max({0.0, a.yMin - b.yMax, b.yMin - a.yMax});
+  return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+std::vector<std::string> checkHints(const LessonFrame& lesson) {
+  std::vector<std::string> problems;
+  const LessonFrame::Sight sight = lesson.sight();
+  const auto bar = barBox(lesson);
+  const engine::DisplayObject* menu = INIT.layerButton ? INIT.layerButton->btShowView.get() : nullptr;
+  // Everything the child taps, counts or reads.
+  std::vector<std::shared_ptr<engine::DisplayObject>> things;
+  for (const auto& t : targetsOf(lesson, sight)) things.push_back(t.object);
+  things.insert(things.end(), sight.counted.begin(), sight.counted.end());
+  things.insert(things.end(), sight.shown.begin(), sight.shown.end());
+  for (const auto& h : sight.hanging) things.push_back(h.first);
+  things.insert(things.end(), sight.plates.begin(), sight.plates.end());
+  for (const auto& hint : sight.hints) {
+    if (!hint.button || !hint.button->effectivelyVisible() || hint.button->effectiveAlpha() <= 0) continue;
+    const std::string who = "hint " + describe(hint.button.get());
+    const engine::Bounds b = seenBox(*hint.button);
+    auto at = [&] { return who + " at " + box(b); };
+    if (!inside(b, kScreen)) problems.push_back(at() + " is cut by the screen's edge");
+    if (bar && overlaps(b, *bar)) problems.push_back(at() + " lies on the question bar");
+    if (menu && menu->effectivelyVisible() && overlaps(b, seenBox(*menu)))
+      problems.push_back(at() + " lies on the menu's button");
+    std::vector<std::shared_ptr<engine::DisplayObject>> covered = things;
+    covered.insert(covered.end(), hint.on.begin(), hint.on.end());
+    for (const auto& o : covered) {
+      // The button itself, and its shelf or a group that holds the shelf (the cabinet the child taps).
+      if (!o || within(hint.button.get(), o.get()) || within(o.get(), hint.button.get()) ||
+          (hint.shelf && within(hint.shelf.get(), o.get())))
+        continue;
+      const engine::Bounds ob = frameOf(*o, sight);
+      if (overlaps(b, ob)) problems.push_back(at() + " covers " + describe(o.get()) + " at " + box(ob));
+    }
+    if (!hint.shelf) continue;
+    const engine::Bounds shelf = seenBox(*hint.shelf);
+    if (const double gap = gapBetween(b, shelf); gap > kHintReach) {
+      char s[48];
+      std::snprintf(s, sizeof s, " stands %.0f from its shelf ", gap);
+      problems.push_back(at() + s + describe(hint.shelf.get()) + " at " + box(shelf));
+    }
   }
   return problems;
 }

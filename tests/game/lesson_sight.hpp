@@ -5,7 +5,8 @@
 // - every copy the child counts lies inside the screen with at least half of its box uncovered by the other
 //   copies drawn over it, the answers and their plates, and the question bar;
 // - every numeral, card, poster or cabinet the lesson shows lies whole inside the screen and clear of the bar
-//   (a hanging one below its strings).
+//   (a hanging one below its strings);
+// - every hint button stands beside its shelf and covers none of these.
 #pragma once
 
 #include <memory>
@@ -36,5 +37,12 @@ std::shared_ptr<engine::DisplayObject> reached(const engine::Runtime& rt, engine
 std::vector<std::string> checkTargets(const engine::Runtime& rt, const LessonFrame& lesson);
 // The problems of the counted copies and the shown things the lesson declares.
 std::vector<std::string> checkSight(const engine::Runtime& rt, const LessonFrame& lesson);
+
+// How far a hint button may stand from the box of the shelf it belongs to.
+inline constexpr double kHintReach = 12;
+// The problems of the lesson's hint buttons: each lies inside the screen, clear of the question bar, the menu's
+// button and every thing the child taps, counts or reads (its own shelf aside), within kHintReach of its shelf.
+// checkSight reports them too.
+std::vector<std::string> checkHints(const LessonFrame& lesson);
 
 }  // namespace lessonSight

@@ -9,8 +9,11 @@
 #include <set>
 
 #include "engine/headless/driver.hpp"
+#include "class/classLayerButton.hpp"
+#include "class/init.hpp"
 #include "class/lesson/backing.hpp"
 #include "scene/color/learn_color.hpp"
+#include "scene/compare/more_fewer_shelves.hpp"
 #include "scene/market/select_basket.hpp"
 #include "scene/number/choice_miss_number.hpp"
 #include "scene/number/choice_sort_number.hpp"
@@ -193,6 +196,38 @@ TEST_F(SpoiledLayout, APosterUnderTheBarAndACardOffTheScreenAreSeen) {
   EXPECT_TRUE(says(found, {"shown poster1", "lies under the question bar"}));
   EXPECT_TRUE(says(found, {"shown card1", "is cut by the screen's edge"}));
   EXPECT_TRUE(says(found, {"right move card1", "is cut by the screen's edge"}));
+}
+
+TEST_F(SpoiledLayout, AHintButtonOnAThingOrAwayFromItsShelfIsSeen) {
+  auto& l = dynamic_cast<MoreFewerShelves&>(opened("scene.compare.find_more"));
+  ASSERT_TRUE(problems(l).empty());
+  const auto hints = l.sight().hints;
+  ASSERT_EQ(hints.size(), 2u);
+  auto& button = *hints[0].button;
+  const engine::Point home{button.x, button.y};
+  const engine::Bounds shelf = hints[0].shelf->screenBounds();
+  const auto& food = *l.sides[0].object.front();
+  const std::string coversFood = "covers " + food.name;
+  ASSERT_TRUE(INIT.layerButton);
+  const engine::Point menu = INIT.layerButton->btShowView->screenBounds().centre();
+  const struct {
+    const char* where;
+    engine::Point at;
+    std::initializer_list<const char*> words;
+  } cases[] = {
+      {"on a food", food.screenBounds().centre(), {"hint btHelp", coversFood.c_str()}},
+      {"on the bar", {400, 20}, {"hint btHelp", "lies on the question bar"}},
+      {"on the menu's button", menu, {"hint btHelp", "lies on the menu's button"}},
+      // Left of the cabinet, in the street, as a wide screen once showed it.
+      {"beside the cabinet", {shelf.xMin - 60, shelf.centre().y}, {"hint btHelp", "from its shelf"}},
+  };
+  for (const auto& c : cases) {
+    button.setPosition(c.at.x, c.at.y);
+    const auto found = problems(l);
+    EXPECT_TRUE(says(found, c.words)) << c.where << ": " << (found.empty() ? "no problem" : found.front());
+  }
+  button.setPosition(home.x, home.y);
+  EXPECT_TRUE(problems(l).empty());
 }
 
 // The pixels: a question written past the bar's panel, a question the colour of the panel, and garments

@@ -39,7 +39,6 @@ enum Offer : unsigned {
   kSideTaps = 2,   // things to tap and hear (sideTaps)
   kMoves = 4,      // a solve of several moves, with some draw of the first seeds
   kLands = 8,      // a right move's object flies onto a target (Move::landsOn)
-  kPiled = 16,     // the things to count stand at random along the cart and may hide one another wholly
 };
 
 struct TableRow {
@@ -65,7 +64,7 @@ const std::vector<TableRow>& tableRows() {
       {"scene.shape.choice_shape", kWrong | kMoves},
       {"scene.shape.choice_shape_object", kWrong | kMoves},
       {"scene.count.count_item", kMoves},
-      {"scene.count.count_many_item", kMoves | kPiled},
+      {"scene.count.count_many_item", kMoves},
       {"scene.count.choice_count_number", kWrong | kSideTaps | kLands},
       {"scene.count.choice_count_number_color", kWrong | kSideTaps | kLands},
       {"scene.count.choice_count_number_item", kWrong | kSideTaps | kLands},
@@ -420,11 +419,7 @@ TEST_P(LessonTablePicture, AtOpenAndBeforeEachMoveEveryObjectToTapCanBeSeen) {
   EXPECT_LT(most, shown.size() / 2) << "one colour covers half the screen";
   if (auto w = lesson()->wrongMove()) expectSeen(w->object, "the wrong answer");
   for (const auto& s : lesson()->sideTaps()) expectSeen(s, "a side tap");
-  // Things piled in the cart may stand wholly behind one another until those in front are counted.
-  const bool piled = offers(scene(), kPiled);
-  ASSERT_TRUE(solveByChild([&](const Move& m) {
-    if (!piled) expectSeen(m.object, "the next move's object");
-  }));
+  ASSERT_TRUE(solveByChild([&](const Move& m) { expectSeen(m.object, "the next move's object"); }));
 }
 
 TEST_P(LessonTable, TheDemonstrationSolvesItOnceLeavesAfterItsDelayAndCountsOnlyWhereItShould) {

@@ -147,8 +147,12 @@ TEST_P(ShelvesLayout, FoodsStandOnTheFloorsOfSlotsOneToNAndTheBottomCompartmentS
     // The think button counts at the slots of the foods, in slot order.
     ASSERT_TRUE(side.help);
     EXPECT_EQ(side.help->parent(), l->stage.get());
-    EXPECT_DOUBLE_EQ(side.help->btHelp->x, s == 0 ? 330 : 470);
-    EXPECT_DOUBLE_EQ(side.help->btHelp->y, 100);
+    // It stands in the middle of the cabinet's bottom compartment (slot 13), which the foods leave empty, where
+    // the content shows it.
+    const auto& middle = (*side.shelf->slot)[12];
+    const engine::Point at = l->content->toStage({middle.x, middle.y});
+    EXPECT_DOUBLE_EQ(side.help->btHelp->x, at.x);
+    EXPECT_DOUBLE_EQ(side.help->btHelp->y, at.y);
     ASSERT_EQ(side.hintPoints->size(), static_cast<size_t>(n));
     for (size_t k = 0; k < side.hintPoints->size(); ++k) {
       EXPECT_DOUBLE_EQ((*side.hintPoints)[k].x(), xs[s][k % 5]);

@@ -2,6 +2,8 @@
 // the saved level, the object-repair game's pages, and the game-over scene with the pause popup.
 #include "class/init.hpp"
 #include "engine/headless/driver.hpp"
+#include "engine/render/renderer.hpp"
+#include "retired/source/leveldata.hpp"
 #include "retired/scene/game.hpp"
 #include "retired/scene/game_over.hpp"
 #include "retired/scene/pair_game.hpp"
@@ -98,3 +100,56 @@ TEST_F(RetiredScenes, AfterALevelThePopupSaysItAndContinueOpensTheNextLevel) {
   ASSERT_TRUE(over);
   EXPECT_EQ(over->caption->text(), "Level 4");
 }
+
+namespace {
+
+struct PairShape {
+  int width, height;
+};
+
+class PairBoardOnShapes : public RetiredScenes, public ::testing::WithParamInterface<PairShape> {
+ protected:
+  PairBoardOnShapes() { screen = {GetParam().width, GetParam().height}; }
+  std::vector<uint32_t> drawn() {
+    auto* r = engine::render::screenRenderer();
+    if (!r) return {};
+    r->drawFrame(rt->stage());
+    return r->readPixels();
+  }
+};
+
+}  // namespace
+
+// Every level's board, scaled to fit the screen or not: the hidden picture shows nowhere on the grid, not even
+// a line of single pixels between the covers or the tiles.
+TEST_P(PairBoardOnShapes, NoPixelOfTheHiddenPictureShowsBetweenTheCoversOrTheTiles) {
+  for (int level = 1; level <= 6; ++level) {
+    INIT.localData["level"] = level;
+    auto* s = openScene<PairGameScene>("scene.pairGame");
+    ASSERT_TRUE(s && s->board && s->board->groupImage);
+    const leveldata::TileLevel& l = leveldata::getLevel(level);
+    ASSERT_EQ(s->board->level, level);
+    const auto shown = drawn();
+    ASSERT_EQ(shown.size(), size_t(800) * 480);
+    s->board->groupImage->visible = false;
+    const auto hidden = drawn();
+    s->board->groupImage->visible = true;
+    const engine::Point tl = s->board->toStage({0, 0}), br = s->board->toStage({double(l.col * l.size), double(l.row * l.size)});
+    int through = 0, firstX = -1, firstY = -1;
+    for (int y = std::max(0, int(tl.y)); y < std::min(480, int(br.y)); ++y)
+      for (int x = std::max(0, int(tl.x)); x < std::min(800, int(br.x)); ++x)
+        if (shown[size_t(y) * 800 + size_t(x)] != hidden[size_t(y) * 800 + size_t(x)] && through++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+    EXPECT_EQ(through, 0) << "level " << level << ": the picture shows through at " << through
+                          << " pixels, the first at " << firstX << ", " << firstY;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PairBoardOnShapes,
+                         ::testing::Values(PairShape{800, 480}, PairShape{1024, 768}, PairShape{1920, 1080},
+                                           PairShape{2400, 1080}),
+                         [](const ::testing::TestParamInfo<PairShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

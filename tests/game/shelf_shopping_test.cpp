@@ -270,8 +270,10 @@ TEST_F(Shopping, TheHintBlinksTheCopiesLeftAndABoughtOneStaysHidden) {
   for (size_t i = 1; i < 4; ++i) EXPECT_LT(lowest[i], 0.2) << "copy " << i;
   for (size_t i = 4; i < l->goods.size(); ++i) EXPECT_EQ(lowest[i], 1) << "good " << i;
   for (size_t i = 1; i < 4; ++i) EXPECT_DOUBLE_EQ(l->goods[i].picture->alpha(), 1);
-  EXPECT_DOUBLE_EQ(l->hint->btHelp->x, 50);
-  EXPECT_DOUBLE_EQ(l->hint->btHelp->y, 240);
+  // At the shelf's left side, where the content shows (66, 240).
+  const engine::Point at = l->content->toStage({66, 240});
+  EXPECT_DOUBLE_EQ(l->hint->btHelp->x, at.x);
+  EXPECT_DOUBLE_EQ(l->hint->btHelp->y, at.y);
 }
 
 TEST_F(Shopping, AVisitLeftDuringABlinkLeavesTheThinkButtonWorkingOnTheNextVisit) {
@@ -337,8 +339,10 @@ TEST_F(Shopping, TheListShelfHoldsThirtyGoodsAndABubbleWithThreeLinesOfDifferent
       // Drawn over the bubble.
       EXPECT_GT(l->content->indexOf(line.picture.get()), l->content->indexOf(l->bubble.get()));
     }
-    EXPECT_DOUBLE_EQ(l->hint->btHelp->x, 40);
-    EXPECT_DOUBLE_EQ(l->hint->btHelp->y, 80);
+    // Under the middle of the shelf, where the content shows (440, 440).
+    const engine::Point at = l->content->toStage({440, 440});
+    EXPECT_DOUBLE_EQ(l->hint->btHelp->x, at.x);
+    EXPECT_DOUBLE_EQ(l->hint->btHelp->y, at.y);
     leaveLesson();
   }
 }
