@@ -266,6 +266,14 @@ namespace {
 
 std::string nestedArrays(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
 
+// A record just under the 4 MiB cap holding empty arrays under the key "x" after the text before it: some
+// 1.4 million values, each costing tens of bytes once decoded.
+std::string tinyValues(const std::string& before) {
+  std::string text = before + R"("x":[[])";
+  while (text.size() + 5 < engine::kMaxJsonBytes) text += ",[]";
+  return text + "]}";
+}
+
 }  // namespace
 
 TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressKept) {
@@ -280,6 +288,7 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
     std::vector<std::string> args;
     std::function<void()> plantIt;
     bool progressKept;  // data.txt keeps the child's progress
+    bool tinyValuesRefused = false;  // no saved record holds the planted values
   };
   const Case cases[] = {
       {"a progress record of 100,000 nested arrays", {}, [&] { plant(docs / "data.txt", nestedArrays(100000)); },
@@ -302,6 +311,15 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
          plant(docs / "moreapps.txt", R"({"apps":)" + nestedArrays(100000) + "}");
        },
        true},
+      {"a progress record of 4 MiB of empty arrays", {}, [&] { plant(docs / "data.txt", tinyValues(R"({"level":5,)")); },
+       false, true},
+      {"a settings record of 4 MiB of empty arrays",
+       {},
+       [&] {
+         plant(docs / "data.txt", progress);
+         plant(docs / "options.txt", tinyValues(R"({"isAudioMusic":false,)"));
+       },
+       true, true},
       {"links planted at the records' old temporary names",
        {},
        [&] {
@@ -329,6 +347,16 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
     if (c.progressKept) {
       EXPECT_EQ(data->at("level"), 5);
       EXPECT_EQ(data->at("achivement").at("achi1"), 7);
+    }
+    if (c.tinyValuesRefused) {
+      // Read as a broken record: the saved one holds nothing of it.
+      std::optional<Json> options = engine::parseJson(slurp(docs / "options.txt"));
+      ASSERT_TRUE(options && options->is_object());
+      EXPECT_FALSE(data->contains("x"));
+      EXPECT_FALSE(options->contains("x"));
+      if (!c.progressKept) {
+        EXPECT_NE(data->at("level"), 5);
+      }
     }
   }
   // The unknown keys stay too.
