@@ -641,12 +641,26 @@ Rgba fromHsl(const Hsl& c) {
 
 void Canvas::recolour(const Rgba& c) {
   const Hsl to = toHsl(c.r, c.g, c.b);
+  auto coloured = [](const Hsl& p) { return p.s >= 0.2f && p.l >= 0.08f && p.l <= 0.95f; };
+  // The coloured pixels' mean lightness, weighted by their alpha: the shading is kept around it at half its
+  // depth, and the mean itself becomes the colour's own, so that a pale thing made red reads red, not salmon.
+  double sum = 0, weight = 0;
   for (size_t i = 0; i < data_.size(); i += 4) {
     float a = data_[i + 3];
     if (a <= 0) continue;
     Hsl p = toHsl(data_[i] / a, data_[i + 1] / a, data_[i + 2] / a);
-    if (p.s < 0.2f || p.l < 0.08f || p.l > 0.95f) continue;
-    Rgba n = fromHsl({to.h, to.s, (p.l + to.l) / 2});
+    if (!coloured(p)) continue;
+    sum += double(p.l) * a;
+    weight += a;
+  }
+  if (weight <= 0) return;
+  const float mean = float(sum / weight);
+  for (size_t i = 0; i < data_.size(); i += 4) {
+    float a = data_[i + 3];
+    if (a <= 0) continue;
+    Hsl p = toHsl(data_[i] / a, data_[i + 1] / a, data_[i + 2] / a);
+    if (!coloured(p)) continue;
+    Rgba n = fromHsl({to.h, to.s, std::clamp(to.l + (p.l - mean) / 2, 0.f, 1.f)});
     data_[i] = n.r * a;
     data_[i + 1] = n.g * a;
     data_[i + 2] = n.b * a;

@@ -136,8 +136,9 @@ class Canvas {
   Canvas silhouette(const Rgba& c) const;
   // Multiplies every channel by the colour (a tint), keeping alpha.
   void tint(const Rgba& c);
-  // Turns every coloured pixel to the colour's hue and saturation, its lightness drawn halfway towards the
-  // colour's; greys, white and black stay. A thing drawn in one colour made to read as another.
+  // Turns every coloured pixel to the colour's hue and saturation, and their mean lightness to the colour's,
+  // each pixel's shading kept around it at half its depth; greys, white and black stay. A thing drawn in one
+  // colour made to read as another, as that colour.
   void recolour(const Rgba& c);
   // Keeps only what lies where the other picture (of the same size) is opaque: every channel times its
   // alpha times strength. With a path: only what lies inside the path.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/canvas.hpp"
-#include "engine/render/image.hpp"
 
 namespace lessonKit {
 namespace {
@@ -11,18 +10,18 @@ namespace {
 // The backing's alpha for a thing drawn at alpha a.
 double backedAlpha(double a) { return std::min(1.0, a / kWhollyBacked); }
 
-// Passes the thing's drawing on as its silhouette in the backing's colour.
-class SilhouetteCanvas final : public engine::Canvas {
+engine::Color shaded(engine::Color c) { return {c.r * kBackingShade, c.g * kBackingShade, c.b * kBackingShade, 1}; }
+
+// Passes the thing's drawing on shaded, opaque where the thing stands at kWhollyBacked or more.
+class ShadedCanvas final : public engine::Canvas {
  public:
-  SilhouetteCanvas(engine::Canvas& to, const Backing& backing, double alpha)
-      : to_(to), backing_(backing), alpha_(alpha) {}
+  ShadedCanvas(engine::Canvas& to, double alpha) : to_(to), alpha_(alpha) {}
   void drawImage(const std::shared_ptr<const engine::Image>& img, const engine::Bounds& src, const engine::Quad& dst,
                  engine::Color tint, double alpha) override {
-    if (const auto& s = backing_.silhouette(img))
-      to_.drawImage(s, src, dst, kBackingColour, alpha_ * backedAlpha(tint.a * alpha));
+    to_.drawImage(img, src, dst, shaded(tint), alpha_ * backedAlpha(tint.a * alpha));
   }
   void fillTriangles(std::span<const engine::Point> points, engine::Color color, double alpha) override {
-    to_.fillTriangles(points, kBackingColour, alpha_ * backedAlpha(color.a * alpha));
+    to_.fillTriangles(points, shaded(color), alpha_ * backedAlpha(color.a * alpha));
   }
   void beginMask() override { to_.beginMask(); }
   void endMask(const engine::MaskImage& mask, const engine::Affine& maskToStage) override {
@@ -31,20 +30,10 @@ class SilhouetteCanvas final : public engine::Canvas {
 
  private:
   engine::Canvas& to_;
-  const Backing& backing_;
   double alpha_;
 };
 
 }  // namespace
-
-const std::shared_ptr<const engine::Image>& Backing::silhouette(
-    const std::shared_ptr<const engine::Image>& picture) const {
-  static const std::shared_ptr<const engine::Image> none;
-  if (!picture) return none;
-  auto& held = silhouettes_[picture->id()];
-  if (!held) held = engine::silhouetteOf(picture);
-  return held;
-}
 
 void Backing::draw(engine::Canvas& canvas, const engine::Affine& parentToStage, double parentAlpha) const {
   auto thing = thing_.lock();
@@ -53,8 +42,8 @@ void Backing::draw(engine::Canvas& canvas, const engine::Affine& parentToStage, 
   if (a <= 0) return;
   // The thing stands beside the backing in one parent, unless it has been moved to another since.
   const engine::Affine toStage = thing->parent() == parent() ? parentToStage : thing->parent()->stageTransform();
-  SilhouetteCanvas silhouette(canvas, *this, a);
-  thing->draw(silhouette, toStage, 1);
+  ShadedCanvas copy(canvas, a);
+  thing->draw(copy, toStage, 1);
 }
 
 engine::Bounds Backing::localBox() const {

@@ -1,26 +1,23 @@
-// A backing: an opaque pale silhouette of a thing, drawn just under it, so that nothing behind the thing (the
-// street, a passer-by, a board) shows through it while it stands dimmed and its colours stay its own. The
-// backing follows its thing wherever and however it is drawn: its place, size and turn, its visibility, and
-// its alpha: wholly opaque from kWhollyBacked of the thing's alpha up, fading with the thing below that, so
-// that a thing fading in or out takes its backing with it.
+// A backing: an opaque, darker copy of a thing, drawn just under it, so that nothing behind the thing (the
+// street, a passer-by, a board) shows through it while it stands dimmed, and it looks dimmed in its own colours:
+// a red shirt waiting to be tapped reads a deeper red, not a salmon pink. The backing follows its thing wherever
+// and however it is drawn: its place, size and turn, its visibility, and its alpha: wholly opaque from
+// kWhollyBacked of the thing's alpha up, fading with the thing below that, so that a thing fading in or out
+// takes its backing with it.
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "engine/display.hpp"
 #include "engine/geometry.hpp"
 
-namespace engine {
-class Image;
-}
-
 namespace lessonKit {
 
-inline constexpr engine::Color kBackingColour = engine::Color::rgb255(250, 248, 242);
+// The backing's colours are the thing's own times this.
+inline constexpr double kBackingShade = 0.55;
 inline constexpr double kWhollyBacked = 0.5;
 
-// A group with no children that draws the silhouette of its thing; it takes no touches.
+// A group with no children that draws its thing again, shaded; it takes no touches.
 class Backing : public engine::Group {
  public:
   explicit Backing(const std::shared_ptr<engine::DisplayObject>& thing) : thing_(thing) {}
@@ -30,12 +27,8 @@ class Backing : public engine::Group {
   engine::Bounds localBox() const override;
   engine::Bounds screenBounds() const override;
 
-  // The silhouette of one of the thing's pictures, kept while the backing lives.
-  const std::shared_ptr<const engine::Image>& silhouette(const std::shared_ptr<const engine::Image>& picture) const;
-
  private:
   std::weak_ptr<engine::DisplayObject> thing_;
-  mutable std::unordered_map<uint64_t, std::shared_ptr<const engine::Image>> silhouettes_;
 };
 
 // Puts a backing under the thing, in the thing's parent just below it (nothing when it has no parent).

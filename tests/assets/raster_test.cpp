@@ -147,3 +147,28 @@ TEST(Raster, MaskingKeepsOnlyWhatLiesInsideTheShape) {
   EXPECT_FLOAT_EQ(c.px(3, 5)[0], 0.5f) << "colour stays premultiplied";
   EXPECT_FLOAT_EQ(c.px(15, 5)[3], 0.f);
 }
+
+// A pale blue shirt with a darker fold, made red: it reads as the red asked for, not a paler one, its fold still
+// darker than the rest; grey and white stay as they are.
+TEST(Raster, RecolouringGivesTheColourItselfAndKeepsTheShading) {
+  Canvas c(40, 10);
+  Path pale, fold, grey;
+  pale.rect(0, 0, 20, 10);
+  fold.rect(20, 0, 10, 10);
+  grey.rect(30, 0, 10, 10);
+  c.fill(pale, Rgba{0.55f, 0.75f, 0.95f, 1});
+  c.fill(fold, Rgba{0.25f, 0.45f, 0.75f, 1});
+  c.fill(grey, Rgba{0.6f, 0.6f, 0.6f, 1});
+  const Rgba red{229 / 255.f, 57 / 255.f, 53 / 255.f, 1};
+  c.recolour(red);
+  double mean[3] = {0, 0, 0};
+  for (int x = 0; x < 30; ++x)
+    for (int k = 0; k < 3; ++k) mean[k] += c.px(x, 5)[k] / 30;
+  EXPECT_NEAR(mean[0], red.r, 0.04);
+  EXPECT_NEAR(mean[1], red.g, 0.04);
+  EXPECT_NEAR(mean[2], red.b, 0.04);
+  EXPECT_GT(c.px(5, 5)[0], c.px(25, 5)[0] + 0.05) << "the fold stays darker";
+  EXPECT_GT(c.px(5, 5)[0], c.px(5, 5)[1] * 2) << "red, not pink";
+  EXPECT_FLOAT_EQ(c.px(35, 5)[0], 0.6f);
+  EXPECT_FLOAT_EQ(c.px(35, 5)[2], 0.6f);
+}

@@ -5,11 +5,14 @@
 // lights only what is left, in the order drawn, and leaves 3000 ms after its praise without counting.
 #include "scene/color/learn_color.hpp"
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "class/init.hpp"
 #include "scene/color/colour_things.hpp"
+#include "tests/game/lesson_pixels.hpp"
 #include "tests/game/lesson_shots.hpp"
 
 using namespace engine::headless;
@@ -55,6 +58,28 @@ const colourThings::Thing* rowOf(const std::string& colour, const std::string& i
   for (const auto& t : colourThings::thingsOf(colour))
     if (t.image == image) return &t;
   return nullptr;
+}
+
+// The colours the garments are made in, and the CIE Lab coordinates of a colour (0..255 channels), in which
+// near colours look near.
+const std::map<std::string, std::array<double, 3>> kGarmentColours = {
+    {"red", {229, 57, 53}},    {"yellow", {253, 216, 53}}, {"pink", {240, 98, 146}},  {"green", {67, 160, 71}},
+    {"blue", {30, 136, 229}}, {"orange", {251, 140, 0}},  {"purple", {142, 36, 170}}};
+std::array<double, 3> lab(const std::array<double, 3>& rgb) {
+  double lin[3];
+  for (int k = 0; k < 3; ++k) {
+    const double c = rgb[k] / 255;
+    lin[k] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  }
+  const double xyz[3] = {(0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.9505,
+                         0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2],
+                         (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.089};
+  double f[3];
+  for (int k = 0; k < 3; ++k) f[k] = xyz[k] > 0.008856 ? std::cbrt(xyz[k]) : 7.787 * xyz[k] + 16.0 / 116;
+  return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
 }  // namespace
@@ -231,3 +256,46 @@ TEST_F(ColoursToLearn, AfterTwoTapsTheDemonstrationLightsOnlyTheOtherTwoInSlotOr
   EXPECT_NEAR(lessonEvents("gotoScene")[0].t, endOf(lessonEvents("praise")[0]) + 3000, 0.5);
 }
 
+
+// What the child judges is the colour on the screen: every garment, dimmed as it waits and lit once tapped, is
+// nearer its own colour than any other the lesson teaches, reading its coloured pixels (not its outline, not
+// what lies behind it) from the rendered picture.
+TEST_F(ColoursToLearn, EveryGarmentShowsItsOwnColourDimmedAndLit) {
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    auto* l = openSeed(kClothes, seed);
+    ASSERT_NE(l, nullptr);
+    untilOpen();
+    for (bool lit : {false, true}) {
+      const auto shot = lessonPixels::drawStage(*rt);
+      for (const auto& t : l->things) {
+        // Its pixels are those that change when it is taken away.
+        t.picture->visible = false;
+        const auto without = lessonPixels::drawStage(*rt);
+        t.picture->visible = true;
+        std::array<double, 3> sum{0, 0, 0};
+        double n = 0;
+        const auto b = t.picture->screenBounds();
+        for (int y = std::max(0, int(b.yMin)); y < std::min(lessonPixels::kHeight, int(b.yMax)); ++y)
+          for (int x = std::max(0, int(b.xMin)); x < std::min(lessonPixels::kWidth, int(b.xMax)); ++x) {
+            const uint32_t p = shot.at(x, y);
+            if (p == without.at(x, y)) continue;
+            const double r = (p >> 16) & 255, g = (p >> 8) & 255, bl = p & 255;
+            const double hi = std::max({r, g, bl}), lo = std::min({r, g, bl});
+            if (hi - lo < 60) continue;  // the outline, the collar's white: no colour of its own
+            sum = {sum[0] + r, sum[1] + g, sum[2] + bl};
+            ++n;
+          }
+        ASSERT_GT(n, 500) << t.color << " hardly shows";
+        const auto seen = lab({sum[0] / n, sum[1] / n, sum[2] / n});
+        std::string nearest;
+        double best = 1e9;
+        for (const auto& [name, rgb] : kGarmentColours)
+          if (double d = distance(seen, lab(rgb)); d < best) best = d, nearest = name;
+        EXPECT_EQ(nearest, t.color) << "seed " << seed << (lit ? ", lit" : ", dimmed") << ": seen as ("
+                                    << sum[0] / n << ", " << sum[1] / n << ", " << sum[2] / n << ")";
+      }
+      if (!lit)
+        for (auto& t : l->things) t.picture->setAlpha(1);
+    }
+  }
+}
