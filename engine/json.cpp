@@ -9,18 +9,18 @@ namespace {
 
 // Builds the decoded value from the parser's events. The library's own builder finds each new key by
 // searching the object's members one by one (quadratic in the keys of a record) and would build a document
-// of any depth; this one keeps an index of each open object's keys and refuses a container past
-// kMaxJsonDepth before anything is built of it.
+// of any depth and any number of values; this one keeps an index of each open object's keys, refuses a
+// container past kMaxJsonDepth before anything is built of it, and stops at the value past kMaxJsonValues.
 class Builder {
  public:
   using Members = Json::object_t::Container;
 
-  bool null() { return put(Json(nullptr)); }
-  bool boolean(bool v) { return put(Json(v)); }
-  bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
-  bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
-  bool number_float(Json::number_float_t v, const Json::string_t&) { return put(Json(v)); }
-  bool string(Json::string_t& v) { return put(Json(std::move(v))); }
+  bool null() { return scalar(Json(nullptr)); }
+  bool boolean(bool v) { return scalar(Json(v)); }
+  bool number_integer(Json::number_integer_t v) { return scalar(Json(v)); }
+  bool number_unsigned(Json::number_unsigned_t v) { return scalar(Json(v)); }
+  bool number_float(Json::number_float_t v, const Json::string_t&) { return scalar(Json(v)); }
+  bool string(Json::string_t& v) { return scalar(Json(std::move(v))); }
   bool binary(Json::binary_t&) { return false; }  // JSON text holds none
   bool start_object(std::size_t) { return open(Json::object()); }
   bool start_array(std::size_t) { return open(Json::array()); }
@@ -41,8 +41,13 @@ class Builder {
     std::string key;                                 // the key the next value of an object goes under
   };
 
+  // One more value of the document; false past kMaxJsonValues.
+  bool counted() { return ++values_ <= kMaxJsonValues; }
+
+  bool scalar(Json v) { return counted() && put(std::move(v)); }
+
   bool open(Json container) {
-    if (open_.size() >= size_t(kMaxJsonDepth)) return false;
+    if (open_.size() >= size_t(kMaxJsonDepth) || !counted()) return false;
     open_.push_back(Open{std::move(container), {}, {}});
     return true;
   }
@@ -72,6 +77,7 @@ class Builder {
 
   std::vector<Open> open_;
   Json root_;
+  size_t values_ = 0;
 };
 
 }  // namespace

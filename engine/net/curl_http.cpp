@@ -20,6 +20,7 @@
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "engine/stop_signals.hpp"
 
 namespace engine::net {
 namespace {
@@ -133,6 +134,7 @@ struct CurlHttpClient::Impl {
   void run();
   void start(Job* job);
   void end(Job* job, CURLcode result);
+  void endAll(CURLcode result);
   void deliver();
   void finishLocally(uint64_t id, int status);
   void submit(Job* job);
@@ -197,13 +199,26 @@ void CurlHttpClient::Impl::end(Job* job, CURLcode result) {
   finishedCv.notify_all();
 }
 
+void CurlHttpClient::Impl::endAll(CURLcode result) {
+  while (!active.empty()) end(active.back(), result);
+}
+
 void CurlHttpClient::Impl::run() {
+  // Until a stop signal comes, the worker's waits also wake on it.
+  bool stopSeen = false;
   for (;;) {
     {
       std::lock_guard lock(m);
       if (stopping) break;
       for (Job* j : incoming) start(j);
       incoming.clear();
+    }
+    // A run that is stopping waits for no server: every transfer ends at once, failed, the ones sent from
+    // now on too.
+    if (engine::stopSignal() != 0) {
+      if (!stopSeen && !active.empty()) log("http: transfers under way ended by the stop");
+      stopSeen = true;
+      endAll(CURLE_ABORTED_BY_CALLBACK);
     }
     int running = 0;
     curl_multi_perform(multi, &running);
@@ -214,7 +229,9 @@ void CurlHttpClient::Impl::run() {
       curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
       end(job, msg->data.result);
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl_waitfd stop{engine::stopSignalWakeFd(), CURL_WAIT_POLLIN, 0};
+    bool watchStop = !stopSeen && stop.fd >= 0;
+    curl_multi_poll(multi, watchStop ? &stop : nullptr, watchStop ? 1 : 0, 1000, nullptr);
   }
 }
 

@@ -1,7 +1,8 @@
 // The real HTTP client: libcurl on a worker thread, HTTPS only (a redirect too), with peer and host
 // verification, timeouts and a cap on the size of a reply. Loopback hosts are never reached through a
 // proxy. A download is written to a new hidden file beside its target (created exclusively, never through a
-// link) and renamed over the target only once it has fully arrived with a 2xx reply. Finished transfers are handed to the event thread, which runs their completions
+// link) and renamed over the target only once it has fully arrived with a 2xx reply. Once a stop signal has
+// come (engine/stop_signals.hpp), every transfer ends at once as failed, so a stopping run waits for no server. Finished transfers are handed to the event thread, which runs their completions
 // at its next frame, in the order they finished.
 #pragma once
 

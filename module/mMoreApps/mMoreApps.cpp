@@ -100,8 +100,8 @@ void MoreAppsScene::create(const std::any&) {
   bg->y = 240;
 
   // Every tile, in the tile order.
-  addDownloaded(list, "ads", Source::advert, mMoreAppsLoadServer::kAdvertPrefix);
-  addDownloaded(list, "apps", Source::serverApp, mMoreAppsLoadServer::kAppPrefix);
+  addDownloaded(list, "ads", Source::advert, mMoreAppsLoadServer::Kind::advert);
+  addDownloaded(list, "apps", Source::serverApp, mMoreAppsLoadServer::Kind::app);
   auto rows = [this](std::span<const OtherAppRow> table, Source source, bool atTileSize) {
     int i = 0;
     for (const OtherAppRow& row : table) {
@@ -131,7 +131,8 @@ void MoreAppsScene::create(const std::any&) {
   buildFooter();
 }
 
-void MoreAppsScene::addDownloaded(const engine::Json& list, const char* key, Source source, const std::string& prefix) {
+void MoreAppsScene::addDownloaded(const engine::Json& list, const char* key, Source source,
+                                  mMoreAppsLoadServer::Kind kind) {
   std::string documents = engine::files::folder(engine::files::Base::documents).string();
   int i = 0;
   for (const engine::Json& entry : list[key]) {
@@ -139,7 +140,7 @@ void MoreAppsScene::addDownloaded(const engine::Json& list, const char* key, Sou
     if (!entry.is_object()) continue;
     std::string image = field(entry, "image");
     // A stored picture is held to the rules of a downloaded one before anything decodes it.
-    if (!image.starts_with(prefix) || !outreach::isUsablePicture(image)) continue;
+    if (!mMoreAppsLoadServer::isStoredPicture(kind, image) || !outreach::isUsablePicture(image)) continue;
     addTile(source, i, entry, image, documents, true);
   }
 }

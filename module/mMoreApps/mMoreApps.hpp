@@ -28,6 +28,7 @@
 #include "engine/text.hpp"
 #include "engine/widget/button.hpp"
 #include "engine/widget/scrollview.hpp"
+#include "module/mMoreApps/mMoreAppsLoadServer.hpp"
 
 namespace mMoreApps {
 
@@ -81,7 +82,7 @@ class MoreAppsScene : public engine::Scene {
 
   void addTile(Source source, int i, const engine::Json& entry, const std::string& picture,
                const std::string& baseDir, bool drawnAtTileSize);
-  void addDownloaded(const engine::Json& list, const char* key, Source source, const std::string& prefix);
+  void addDownloaded(const engine::Json& list, const char* key, Source source, mMoreAppsLoadServer::Kind kind);
   void buildPages();
   void buildTabs();
   void buildFooter();

@@ -19,7 +19,7 @@ struct Update {
 };
 
 // Fills one of the stored arrays from the reply's array of the same key.
-void take(const std::shared_ptr<Update>& update, const engine::Json& reply, const char* key, const std::string& prefix) {
+void take(const std::shared_ptr<Update>& update, const engine::Json& reply, const char* key, Kind kind) {
   update->list[key] = engine::Json::array();
   update->write();
   auto found = reply.find(key);
@@ -29,8 +29,8 @@ void take(const std::shared_ptr<Update>& update, const engine::Json& reply, cons
     auto image = element.find("image");
     if (image == element.end() || !image->is_string()) continue;
     std::string serverName = image->get<std::string>();
-    std::string local = prefix + serverName;
-    if (!outreach::isPlainPictureName(serverName) || !outreach::isPlainPictureName(local)) continue;
+    std::string local = storedPicture(kind, serverName);
+    if (local.empty()) continue;
     engine::Json entry = element;
     entry["image"] = local;
     auto add = [update, key, entry] {
@@ -49,6 +49,17 @@ void take(const std::shared_ptr<Update>& update, const engine::Json& reply, cons
 
 }  // namespace
 
+std::string storedPicture(Kind kind, const std::string& serverName) {
+  std::string local = (kind == Kind::app ? kAppPrefix : kAdvertPrefix) + serverName;
+  bool plain = outreach::isPlainPictureName(serverName) && outreach::isPlainPictureName(local);
+  return plain && isStoredPicture(kind, local) ? local : std::string();
+}
+
+bool isStoredPicture(Kind kind, const std::string& local) {
+  if (kind == Kind::advert) return local.starts_with(kAdvertPrefix);
+  return local.starts_with(kAppPrefix) && !local.starts_with(kAdvertPrefix);
+}
+
 engine::Json readList() {
   std::optional<engine::Json> file = engine::readJson(kListFile);
   engine::Json list = file && file->is_object() ? *file : engine::Json::object();
@@ -61,8 +72,8 @@ void init() {
   auto update = std::make_shared<Update>(Update{readList()});
   outreach::fetchJsonObject(outreach::serverURL(kListPath), [update](bool ok, const engine::Json& reply) {
     if (!ok) return;
-    take(update, reply, "apps", kAppPrefix);
-    take(update, reply, "ads", kAdvertPrefix);
+    take(update, reply, "apps", Kind::app);
+    take(update, reply, "ads", Kind::advert);
   });
 }
 

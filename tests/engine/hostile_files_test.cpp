@@ -106,6 +106,48 @@ TEST(HostileJson, TextPastTheSizeBoundDecodesToNothing) {
   EXPECT_EQ(parseJson(past), std::nullopt);
 }
 
+TEST(HostileJson, ADocumentOfMoreValuesThanTheBoundDecodesToNothing) {
+  // Every scalar, array and object counts one value, the outermost one too; keys do not.
+  auto arrayOf = [](const std::string& element, size_t n) {
+    std::string text = "[";
+    for (size_t i = 0; i < n; ++i) text += (i ? "," : "") + element;
+    return text + "]";
+  };
+  auto objectOf = [](size_t n) {
+    std::string text = "{";
+    for (size_t i = 0; i < n; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    return text + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    bool decodes;
+  };
+  const size_t n = kMaxJsonValues;
+  const Case cases[] = {
+      {"zeros: as many values as allowed", arrayOf("0", n - 1), true},
+      {"zeros: one value more", arrayOf("0", n), false},
+      {"empty arrays: as many values as allowed", arrayOf("[]", n - 1), true},
+      {"empty arrays: one value more", arrayOf("[]", n), false},
+      {"empty objects: one value more", arrayOf("{}", n), false},
+      {"pairs of zeros: one value more", arrayOf("[0]", n / 2), false},
+      {"an object's values: as many as allowed", objectOf(n - 1), true},
+      {"an object's values: one more", objectOf(n), false},
+      {"4 MiB of empty arrays", arrayOf("[]", (kMaxJsonBytes - 2) / 3), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(c.text.size(), kMaxJsonBytes);
+    auto start = std::chrono::steady_clock::now();
+    std::optional<Json> j = parseJson(c.text);
+    EXPECT_LT(secondsSince(start), kDecodeBound);
+    ASSERT_EQ(j.has_value(), c.decodes);
+    if (j) {
+      EXPECT_EQ(j->size(), n - 1);
+    }
+  }
+}
+
 TEST(HostileJson, ManyKeysDecodeInTheirOrderWithinABoundThatCatchesQuadraticDecoding) {
   // 250,000 keys (about 4 MB): searched one by one, every key costs a pass over those before it (minutes).
   const int n = 250000;

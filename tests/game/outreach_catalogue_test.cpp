@@ -297,6 +297,9 @@ TEST_F(OtherAppsCatalogue, DownloadedEntriesWithoutAUsablePictureOrWithAForeignN
   list["apps"].push_back(entry("../moreapps_x.png", "climber"));
   list["apps"].push_back(entry("data.txt", "progress"));               // not a picture of the loader's
   list["apps"].push_back("not an entry");
+  // An app stored under an advert's picture name (an older list) does not show that picture.
+  list["apps"].push_back(entry("moreapps_ads_ok.png", "taker"));
+  writeDocument("moreapps_ads_ok.png", picture());
   writeDocument("data.txt", "{}");
   writeDocument("moreapps.txt", list.dump());
   auto& s = open();

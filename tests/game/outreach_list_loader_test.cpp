@@ -197,6 +197,30 @@ TEST_F(ListLoader, HostilePictureNamesAreDroppedAndNothingIsWrittenOutsideTheDoc
   EXPECT_EQ(inside, (std::vector<std::string>{"moreapps.txt", "moreapps_fine.png"}));
 }
 
+TEST_F(ListLoader, NoServerNameOfAnAppTakesTheStoredNameOfAnAdvertsPicture) {
+  // "moreapps_" + "ads_a.png" is "moreapps_ads_" + "a.png": the app's name is left out, and the advert keeps
+  // its own picture. Names that only look alike are kept.
+  std::ifstream in(std::string(VENDARO_TEST_ASSETS) + "/module/mMoreApps/app_bravekite.png", std::ios::binary);
+  const std::string appsPicture(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(appsPicture.empty());
+  ASSERT_NE(appsPicture, picture());
+  for (const char* name : {"ads_a.png", "ads_.png", "ads.png", "adsa.png", "x_ads_a.png"})
+    servePicture(name, 200, appsPicture);
+  servePicture("a.png");
+  serve({{"apps", {app("ads_a.png", "taker"), app("ads_.png", "taker2"), app("ads.png", "one"),
+                   app("adsa.png", "two"), app("x_ads_a.png", "three")}},
+         {"ads", {{{"image", "a.png"}, {"type", "link"}, {"link", "https://shop.example.org/"}}}}});
+  mMoreAppsLoadServer::init();
+  settle();
+  Json list = stored();
+  EXPECT_EQ(images(list, "apps"),
+            (std::vector<std::string>{"moreapps_ads.png", "moreapps_adsa.png", "moreapps_x_ads_a.png"}));
+  EXPECT_EQ(images(list, "ads"), (std::vector<std::string>{"moreapps_ads_a.png"}));
+  EXPECT_EQ(engine::files::read("moreapps_ads_a.png"), picture()) << "the advert's own picture";
+  for (const std::string& seen : asked()) EXPECT_NE(seen, "GET " + kFolder + "ads_a.png");
+  EXPECT_FALSE(inDocs("moreapps_ads_.png"));
+}
+
 TEST_F(ListLoader, AStoredListThatDoesNotDecodeIsReadAsEmptyAndAGoodReplyMakesItReadableAgain) {
   for (const char* text : {"{not json", "[1, 2]", R"({"apps": "x", "ads": 3})"}) {
     writeDocument("docs/moreapps.txt", text);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/json.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -265,6 +266,14 @@ namespace {
 
 std::string nestedArrays(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
 
+// A record just under the 4 MiB cap holding empty arrays under the key "x" after the text before it: some
+// 1.4 million values, each costing tens of bytes once decoded.
+std::string tinyValues(const std::string& before) {
+  std::string text = before + R"("x":[[])";
+  while (text.size() + 5 < engine::kMaxJsonBytes) text += ",[]";
+  return text + "]}";
+}
+
 }  // namespace
 
 TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressKept) {
@@ -279,6 +288,7 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
     std::vector<std::string> args;
     std::function<void()> plantIt;
     bool progressKept;  // data.txt keeps the child's progress
+    bool tinyValuesRefused = false;  // no saved record holds the planted values
   };
   const Case cases[] = {
       {"a progress record of 100,000 nested arrays", {}, [&] { plant(docs / "data.txt", nestedArrays(100000)); },
@@ -301,6 +311,15 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
          plant(docs / "moreapps.txt", R"({"apps":)" + nestedArrays(100000) + "}");
        },
        true},
+      {"a progress record of 4 MiB of empty arrays", {}, [&] { plant(docs / "data.txt", tinyValues(R"({"level":5,)")); },
+       false, true},
+      {"a settings record of 4 MiB of empty arrays",
+       {},
+       [&] {
+         plant(docs / "data.txt", progress);
+         plant(docs / "options.txt", tinyValues(R"({"isAudioMusic":false,)"));
+       },
+       true, true},
       {"links planted at the records' old temporary names",
        {},
        [&] {
@@ -329,6 +348,16 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
       EXPECT_EQ(data->at("level"), 5);
       EXPECT_EQ(data->at("achivement").at("achi1"), 7);
     }
+    if (c.tinyValuesRefused) {
+      // Read as a broken record: the saved one holds nothing of it.
+      std::optional<Json> options = engine::parseJson(slurp(docs / "options.txt"));
+      ASSERT_TRUE(options && options->is_object());
+      EXPECT_FALSE(data->contains("x"));
+      EXPECT_FALSE(options->contains("x"));
+      if (!c.progressKept) {
+        EXPECT_NE(data->at("level"), 5);
+      }
+    }
   }
   // The unknown keys stay too.
   fs::remove_all(docs);
@@ -343,17 +372,43 @@ TEST_F(HostileStart, HostileRecordFilesLeaveTheGameStartingAndTheChildsProgressK
 
 // ---------------------------------------------------------------- signals
 
+namespace {
+
+// Whether the game's main thread is asleep (state S in its stat line: in a headless run, only while it waits
+// for the network, since it otherwise runs frames as fast as it can).
+bool mainThreadAsleep(pid_t pid) {
+  std::string stat = slurp("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat");
+  size_t name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'S';
+}
+
+}  // namespace
+
 TEST_F(HostileStart, SigtermAndSigintEndARunAsAQuitDoesWithTheSavesMade) {
+  // A server that sends the other-apps list and never answers the request for its picture (the client gives
+  // up after 30 s).
+  const std::string picture = "/serverapis/moreapps/a.png";
+  LoopbackServer stalling({{"/serverapis/moreapps/update.php?version=1", {.body = R"({"apps":[{"image":"a.png"}]})"}},
+                           {picture, {.silent = true}}});
+  auto pictureAsked = [&] {
+    int n = 0;
+    for (const LoopbackServer::Seen& seen : stalling.seen()) n += seen.path == picture;
+    return n;
+  };
   struct Case {
     const char* what;
     int signal;
     bool headless;
+    bool requestInFlight;  // signalled while the developer splash waits on the stalling server
   };
   const Case cases[] = {
-      {"SIGTERM, headless", SIGTERM, true},
-      {"SIGINT, headless", SIGINT, true},
-      {"SIGTERM, in a window", SIGTERM, false},
-      {"SIGINT, in a window", SIGINT, false},
+      {"SIGTERM, headless", SIGTERM, true, false},
+      {"SIGINT, headless", SIGINT, true, false},
+      {"SIGTERM, in a window", SIGTERM, false, false},
+      {"SIGINT, in a window", SIGINT, false, false},
+      {"SIGINT, headless, a request in flight", SIGINT, true, true},
+      {"SIGTERM, headless, a request in flight", SIGTERM, true, true},
+      {"SIGTERM, in a window, a request in flight", SIGTERM, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -362,14 +417,28 @@ TEST_F(HostileStart, SigtermAndSigintEndARunAsAQuitDoesWithTheSavesMade) {
     // Headless with no end given, a run goes on until it is stopped.
     std::vector<std::string> args = {"--documents", docs.string()};
     if (c.headless) args.push_back("--headless");
+    int asked = pictureAsked();
+    if (c.requestInFlight) args.insert(args.end(), {"--scene", "scene.publisherTest", "--server", stalling.address()});
     Game g({args}, work / "stderr.txt");
-    // Under way once the splash has saved the first settings (their play time still 0).
-    ASSERT_TRUE(g.waitFor([&] { return fs::exists(docs / "options.txt"); })) << describe(g.end());
+    // Under way once the splash has saved the first settings (their play time still 0), and the picture asked.
+    ASSERT_TRUE(g.waitFor([&] {
+      return fs::exists(docs / "options.txt") && (!c.requestInFlight || pictureAsked() > asked);
+    })) << describe(g.end());
+    // Headless, then waiting for the answer: asleep at each look for a third of a second.
+    int asleep = 0;
+    if (c.requestInFlight && c.headless) {
+      ASSERT_TRUE(g.waitFor([&] { return (asleep = mainThreadAsleep(g.pid()) ? asleep + 1 : 0) >= 30; }))
+          << describe(g.end());
+    }
+    double signalled = g.seconds();
     ASSERT_EQ(kill(g.pid(), c.signal), 0);
     Ended e = g.end();
     EXPECT_TRUE(e.exited && e.status == 0) << describe(e);
+    // A stop waits for no server: well within the client's own 30 s.
+    EXPECT_LT(e.seconds - signalled, 10) << describe(e);
     std::optional<Json> options = engine::parseJson(slurp(docs / "options.txt"));
     ASSERT_TRUE(options && options->is_object());
     EXPECT_GT(options->value("onlineTime", 0.0), 0) << "the exit saved the play time";
+    for (const std::string& name : namesIn(docs)) EXPECT_NE(name.front(), '.') << "a part file left: " << name;
   }
 }
