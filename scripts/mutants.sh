@@ -139,11 +139,13 @@ main() {
   }
 
   configure() {
-    local assets=$src/build/release/assets generate=OFF
-    # The generated pictures and voices of the tree's own build serve the copy; without them it makes its own.
-    [[ -d $assets ]] || { assets=$build/assets; generate=ON; }
+    # The copy makes its own pictures and voices, so that a fault planted in the generator reaches what the tests
+    # read. They start as a copy of the tree's own build's: the generator then makes again only what a planted
+    # fault changes, and once more when the fault is taken out.
+    local assets=$work/assets
+    if [[ ! -d $assets && -d $src/build/release/assets ]]; then cp -a "$src/build/release/assets" "$assets"; fi
     cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDARO_BUILD_BENCH=OFF \
-          -DVENDARO_GENERATE_ASSETS=$generate -DVENDARO_ASSETS_DIR="$assets" >"$work/configure.log" 2>&1 ||
+          -DVENDARO_GENERATE_ASSETS=ON -DVENDARO_ASSETS_DIR="$assets" >"$work/configure.log" 2>&1 ||
       { tail -n 30 "$work/configure.log"; echo "the copy does not configure" >&2; exit 1; }
   }
 
